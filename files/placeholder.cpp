@@ -1,0 +1,1 @@
+// Placeholder until the grille file and the solver exchange are built.
