@@ -1,0 +1,178 @@
+// How often and how fast the solver recovers the plain text of random
+// grilles: for each grid size, search and scoring, windows of held-back
+// text are enciphered by the engine through random grilles and solved; the
+// table gives the share of plain texts recovered byte for byte and the
+// median and worst time. Run by scripts/bench-solver.sh; --help lists the
+// options that bound the run.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/editing.h"
+#include "engine/transposition.h"
+#include "solver/dictionary.h"
+#include "solver/exchange.h"
+#include "solver/letters.h"
+#include "solver/ngram_model.h"
+#include "solver/solver.h"
+#include "solver/statistics.h"
+
+namespace {
+
+using namespace grille;
+using namespace grille::solver;
+
+struct Options {
+  std::string samples = "bench/samples";
+  std::string data = "data";
+  std::string words = "build/run/data";
+  int minSize = 4, maxSize = 15, maxExhaustiveSize = 7;
+  int trials = 20;
+  double seconds = 10;
+  int threads = 2;
+  std::vector<std::string> languages{"sk", "en"};
+  std::vector<std::string> modes{"hc", "bf"};
+  std::vector<std::string> scores{"trigrams", "dictionary"};
+  bool fixedCentre = false;
+};
+
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> items;
+  std::stringstream in(text);
+  for (std::string item; std::getline(in, item, ',');)
+    if (!item.empty()) items.push_back(item);
+  return items;
+}
+
+void Usage() {
+  std::cout << "usage: solver_accuracy [OPTIONS]\n"
+               "  --sizes A-B          grid sizes (default 4-15)\n"
+               "  --bf-up-to N         largest size for the exhaustive search (default 7)\n"
+               "  --trials K           cipher texts per size, language, mode and scoring (default 20)\n"
+               "  --seconds S          time limit of the heuristic search (default 10)\n"
+               "  --threads K          threads per solve (default 2)\n"
+               "  --languages sk,en    --modes hc,bf    --scores trigrams,dictionary\n"
+               "  --fixed-centre       odd grids keep the centre in position 0\n"
+               "  --samples DIR --data DIR --words DIR   where the held-back texts, the statistics\n"
+               "                       and the word lists are (bench/samples, data, build/run/data)\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
+    if (a == "--help") return Usage(), false;
+    if (a == "--sizes") {
+      const std::string v = next();
+      const auto dash = v.find('-');
+      o.minSize = std::stoi(v.substr(0, dash));
+      o.maxSize = dash == std::string::npos ? o.minSize : std::stoi(v.substr(dash + 1));
+    } else if (a == "--bf-up-to") o.maxExhaustiveSize = std::stoi(next());
+    else if (a == "--trials") o.trials = std::stoi(next());
+    else if (a == "--seconds") o.seconds = std::stod(next());
+    else if (a == "--threads") o.threads = std::stoi(next());
+    else if (a == "--languages") o.languages = SplitList(next());
+    else if (a == "--modes") o.modes = SplitList(next());
+    else if (a == "--scores") o.scores = SplitList(next());
+    else if (a == "--fixed-centre") o.fixedCentre = true;
+    else if (a == "--samples") o.samples = next();
+    else if (a == "--data") o.data = next();
+    else if (a == "--words") o.words = next();
+    else return std::cerr << "solver_accuracy: unknown option " << a << "\n", Usage(), false;
+  }
+  return true;
+}
+
+// A window of n*n bytes of held-back letters that starts on a letter; a
+// two-byte letter cut at its end is left out, and the grid's padding blank
+// takes its place, as it would for a user's short text.
+std::string Window(const std::string& letters, int n, std::mt19937& random) {
+  const std::size_t length = static_cast<std::size_t>(n) * n;
+  std::size_t start;
+  do start = std::uniform_int_distribution<std::size_t>(0, letters.size() - length - 1)(random);
+  while ((static_cast<unsigned char>(letters[start]) & 0xC0) == 0x80);
+  std::string window = letters.substr(start, length);
+  if (static_cast<unsigned char>(window.back()) >= 0xC0) window.pop_back();
+  return PadToGrid(window, n);
+}
+
+struct Language {
+  std::string letters;
+  std::unique_ptr<NgramModel> model;
+  std::unique_ptr<Dictionary> dictionary;
+};
+
+std::string Require(const std::string& path) {
+  auto bytes = ReadWholeFile(path);
+  if (!bytes) {
+    std::cerr << "solver_accuracy: cannot read " << path << "\n";
+    std::exit(1);
+  }
+  return *bytes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (!ParseOptions(argc, argv, o)) return 2;
+  std::map<std::string, Language> languages;
+  const bool needWords = std::find(o.scores.begin(), o.scores.end(), "dictionary") != o.scores.end();
+  for (const auto& l : o.languages) {
+    const std::string upper = l == "sk" ? "SK" : "EN";
+    Language& lang = languages[l];
+    lang.letters = NormalizeText(Require(o.samples + "/" + l + ".txt"));
+    const auto parsed = ParseStatistics(Require(o.data + "/analyza" + upper + ".txt"));
+    lang.model = std::make_unique<NgramModel>(NgramModel::FromCounts(*parsed.counts));
+    if (needWords) {
+      auto d = Dictionary::FromWordList(Require(o.words + "/slovnik" + upper + ".txt"));
+      lang.dictionary = std::make_unique<Dictionary>(std::move(*d));
+    }
+  }
+  std::printf("%-4s %-3s %-4s %-10s %7s %9s %9s %9s\n", "lang", "N", "mode", "scoring", "trials", "exact %",
+              "median s", "worst s");
+  for (int n = o.minSize; n <= o.maxSize; ++n)
+    for (const auto& l : o.languages)
+      for (const auto& mode : o.modes)
+        for (const auto& score : o.scores) {
+          if (mode == "bf" && n > o.maxExhaustiveSize) continue;
+          Language& lang = languages[l];
+          std::mt19937 random(1000 * n + (l == "sk"));
+          RandomSource grilles(static_cast<std::uint32_t>(n));
+          int exact = 0;
+          std::vector<double> times;
+          for (int t = 0; t < o.trials; ++t) {
+            const std::string plain = Window(lang.letters, n, random);
+            CellMap cells(n);
+            RandomGrille(cells, o.fixedCentre, grilles);
+            if (o.fixedCentre && HasCentre(n)) cells[n / 2][n / 2] = 0;
+            const std::string cipher = Encipher(plain, HoleSequence(cells), n);
+            SolveRequest r;
+            r.size = n;
+            r.cipher = cipher;
+            r.search = mode == "bf" ? SearchMode::kExhaustive : SearchMode::kHeuristic;
+            r.scoring = score == "trigrams" ? Scoring::kTrigrams : Scoring::kDictionary;
+            r.fixedCentre = o.fixedCentre;
+            r.timeLimit = std::chrono::milliseconds(static_cast<long long>(o.seconds * 1000));
+            r.threads = o.threads;
+            r.model = lang.model.get();
+            r.dictionary = lang.dictionary.get();
+            const auto started = std::chrono::steady_clock::now();
+            const auto result = Solve(r);
+            times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+            exact += result.plainText == plain;
+          }
+          std::sort(times.begin(), times.end());
+          std::printf("%-4s %-3d %-4s %-10s %7d %9.1f %9.3f %9.3f\n", l.c_str(), n, mode.c_str(), score.c_str(),
+                      o.trials, 100.0 * exact / o.trials, times[times.size() / 2], times.back());
+          std::fflush(stdout);
+        }
+  return 0;
+}

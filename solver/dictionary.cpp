@@ -1,0 +1,103 @@
+#include "solver/dictionary.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace grille::solver {
+
+std::optional<Dictionary> Dictionary::FromWordList(std::string_view file) {
+  Dictionary d;
+  std::vector<std::string_view> reversed;
+  std::string reversedBuffer;
+  // Normalise every word into one buffer, then its reversal into another,
+  // so that two million words cost two allocations and not millions.
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  for (std::size_t pos = 0; pos < file.size();) {
+    std::size_t end = file.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = file.size();
+    const std::string word = NormalizeText(file.substr(pos, end - pos));
+    pos = end + 1;
+    if (static_cast<int>(word.size()) < kShortestWord || word.size() > 255) continue;
+    spans.emplace_back(d.buffer_.size(), word.size());
+    d.buffer_ += word;
+    d.buffer_.push_back('\n');
+  }
+  if (spans.empty()) return std::nullopt;
+  reversedBuffer.resize(d.buffer_.size());
+  for (const auto& [start, length] : spans) {
+    std::reverse_copy(d.buffer_.begin() + start, d.buffer_.begin() + start + length, reversedBuffer.begin() + start);
+    reversed.emplace_back(reversedBuffer.data() + start, length);
+  }
+  std::sort(reversed.begin(), reversed.end());
+  reversed.erase(std::unique(reversed.begin(), reversed.end()), reversed.end());
+  d.words_ = reversed.size();
+
+  // Breadth first, so that the children of a node lie side by side.
+  struct Pending {
+    std::size_t lo, hi, depth, node;
+  };
+  d.nodes_.push_back({});
+  std::deque<Pending> queue{{0, reversed.size(), 0, 0}};
+  while (!queue.empty()) {
+    auto [lo, hi, depth, node] = queue.front();
+    queue.pop_front();
+    if (reversed[lo].size() == depth) {
+      d.nodes_[node].terminal = true;
+      d.longest_ = std::max(d.longest_, static_cast<int>(depth));
+      ++lo;
+    }
+    d.nodes_[node].firstChild = static_cast<std::uint32_t>(d.nodes_.size());
+    while (lo < hi) {
+      const char label = reversed[lo][depth];
+      std::size_t groupEnd = lo;
+      while (groupEnd < hi && reversed[groupEnd][depth] == label) ++groupEnd;
+      Node child;
+      child.label = static_cast<std::uint8_t>(label);
+      queue.push_back({lo, groupEnd, depth + 1, d.nodes_.size()});
+      d.nodes_.push_back(child);
+      ++d.nodes_[node].childCount;
+      lo = groupEnd;
+    }
+  }
+  return d;
+}
+
+int Dictionary::Child(int node, std::uint8_t label) const {
+  const Node& n = nodes_[node];
+  for (std::uint32_t c = n.firstChild; c < n.firstChild + n.childCount; ++c)
+    if (nodes_[c].label == label) return static_cast<int>(c);
+  return -1;
+}
+
+double Dictionary::Extend(const std::uint8_t* text, const double* best, int p) const {
+  double result = best[p];
+  int node = 0;
+  for (int i = p; i >= 0; --i) {
+    node = Child(node, FoldByte(i > 0 ? text[i - 1] : 0, text[i]));
+    if (node < 0) break;
+    const int length = p - i + 1;
+    if (nodes_[node].terminal) result = std::max(result, best[i] + Weight(length));
+  }
+  return result;
+}
+
+double Dictionary::Coverage(std::string_view text) const {
+  std::vector<double> best(text.size() + 1, 0.0);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  for (std::size_t p = 0; p < text.size(); ++p) best[p + 1] = Extend(bytes, best.data(), static_cast<int>(p));
+  return best[text.size()];
+}
+
+std::vector<std::string_view> Dictionary::Sample(std::size_t count) const {
+  std::vector<std::string_view> sample;
+  const std::size_t step = std::max<std::size_t>(1, words_ / std::max<std::size_t>(1, count));
+  std::size_t index = 0;
+  for (std::size_t pos = 0; pos < buffer_.size(); ++index) {
+    const std::size_t end = buffer_.find('\n', pos);
+    if (index % step == 0) sample.emplace_back(buffer_.data() + pos, end - pos);
+    pos = end + 1;
+  }
+  return sample;
+}
+
+}  // namespace grille::solver

@@ -1,0 +1,55 @@
+#include "solver/layout.h"
+
+#include "engine/transposition.h"
+
+namespace grille::solver {
+
+GrilleLayout::GrilleLayout(int n, bool fixedCentre)
+    : n_(n), fixedCentre_(fixedCentre), baseCells_(BaseBlockRowByRow(n)) {
+  orbitAt_.assign(n * n, kCentreOrbit);
+  turnAt_.assign(n * n, 0);
+  opens_.assign(n * n, false);
+  for (int o = 0; o < orbitCount(); ++o) {
+    Cell c = baseCells_[o];
+    for (int turn = 0; turn < 4; ++turn) {
+      orbitAt_[TextPosition(n, c)] = static_cast<std::int16_t>(o);
+      turnAt_[TextPosition(n, c)] = static_cast<std::uint8_t>(turn);
+      c = Rotated(n, c);
+    }
+  }
+  std::vector<bool> met(orbitCount(), false);
+  for (int p = 0; p < n * n; ++p) {
+    const int o = orbitAt_[p];
+    if (o == kCentreOrbit) continue;
+    opens_[p] = !met[o];
+    met[o] = true;
+  }
+  const int quarter = (n * n) / 4;
+  for (int c = 0; c < 4; ++c) {
+    int start = 0;
+    for (int r = 0; r < 4; ++r) {
+      starts_[c][r] = start;
+      start += quarter + (HasCentre(n) && r == c ? 1 : 0);
+    }
+  }
+}
+
+CellMap GrilleLayout::Cells(const Grille& g) const {
+  CellMap cells(n_);
+  for (int o = 0; o < orbitCount(); ++o) SetOrbit(cells, baseCells_[o], g.orbitValues[o]);
+  if (HasCentre(n_)) cells[n_ / 2][n_ / 2] = fixedCentre_ ? 0 : g.centre;
+  return cells;
+}
+
+std::string GrilleLayout::Code(const Grille& g) const {
+  std::string code;
+  for (auto d : g.orbitValues) code.push_back(static_cast<char>('0' + d));
+  if (freeCentre()) code.push_back(static_cast<char>('0' + g.centre));
+  return code;
+}
+
+std::string GrilleLayout::PlainText(std::string_view cipher, const Grille& g) const {
+  return Decipher(cipher, HoleSequence(Cells(g)), n_);
+}
+
+}  // namespace grille::solver

@@ -1,0 +1,32 @@
+// Letters as the statistics and the scorers see them: bytes of UTF-8 text,
+// lower-cased, without spaces, digits or punctuation.
+//
+// A corpus goes through NormalizeText once, when statistics are built. A
+// candidate plain text cannot be normalised (its bytes are a permutation of
+// the cipher text, and padding must stay where it is), so the scorers fold
+// each byte by itself with FoldByte, which looks at the byte before it to
+// lower-case the second byte of a two-byte letter (Č is C4 8C, č is C4 8D).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace grille::solver {
+
+// The lower-case form of a code point below U+0180 (ASCII, Latin-1 and
+// Latin Extended-A, which hold every Slovak, Czech and German letter);
+// other code points come back unchanged.
+std::uint32_t LowerLatin(std::uint32_t codePoint);
+
+// Whether a code point below U+0180 is a letter.
+bool IsLatinLetter(std::uint32_t codePoint);
+
+// The lower-cased byte b as it stands after the byte before it.
+std::uint8_t FoldByte(std::uint8_t before, std::uint8_t b);
+
+// Keeps the letters of a UTF-8 text, lower-cased, and drops everything else
+// (spaces, line breaks, digits, punctuation, letters of other scripts).
+std::string NormalizeText(std::string_view text);
+
+}  // namespace grille::solver

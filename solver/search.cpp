@@ -1,0 +1,362 @@
+#include "solver/search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <thread>
+
+#include "solver/dictionary.h"
+#include "solver/ngram_model.h"
+
+namespace grille::solver {
+
+namespace {
+
+// Runs body(begin, end) over [0, count) split into `threads` slices.
+template <class Body>
+void ParallelFor(std::size_t count, int threads, Body body) {
+  const std::size_t slices = std::clamp<std::size_t>(threads, 1, std::max<std::size_t>(1, count / 64));
+  if (slices <= 1) {
+    body(std::size_t{0}, count);
+    return;
+  }
+  std::vector<std::jthread> workers;
+  for (std::size_t t = 1; t < slices; ++t)
+    workers.emplace_back([&, t] { body(count * t / slices, count * (t + 1) / slices); });
+  body(0, count / slices);
+}
+
+// The values of the orbits opened so far, two bits each (N = 15 has 56).
+struct OrbitBits {
+  std::uint64_t words[2] = {0, 0};
+  int Get(int o) const { return static_cast<int>((words[o >> 5] >> ((o & 31) * 2)) & 3); }
+  void Set(int o, int d) { words[o >> 5] |= static_cast<std::uint64_t>(d) << ((o & 31) * 2); }
+};
+
+Grille ToGrille(const GrilleLayout& layout, const OrbitBits& bits, int centre) {
+  Grille g;
+  g.orbitValues.resize(layout.orbitCount());
+  for (int o = 0; o < layout.orbitCount(); ++o) g.orbitValues[o] = static_cast<std::uint8_t>(bits.Get(o));
+  g.centre = centre;
+  return g;
+}
+
+// The value of reading-order cell p, given the orbits opened so far.
+int CellValue(const GrilleLayout& layout, const OrbitBits& bits, int centre, int p) {
+  const int o = layout.orbitAt(p);
+  return o == GrilleLayout::kCentreOrbit ? centre : (bits.Get(o) + layout.turnAt(p)) & 3;
+}
+
+// The positions that open an orbit, in reading order, with the end of the
+// grid appended.
+std::vector<int> Openings(const GrilleLayout& layout) {
+  std::vector<int> openings;
+  for (int p = 0; p < layout.cellCount(); ++p)
+    if (layout.opensOrbit(p)) openings.push_back(p);
+  openings.push_back(layout.cellCount());
+  return openings;
+}
+
+// ---------------------------------------------------------------- beam
+
+struct BeamState {
+  OrbitBits bits;
+  float score = 0;
+  std::uint32_t context = 0;
+  std::uint8_t used[4] = {0, 0, 0, 0};  // letters taken from each quarter
+  std::uint8_t before = 0;
+  std::uint8_t centre = 0;
+};
+
+class Beam {
+ public:
+  Beam(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model)
+      : layout_(layout), cipher_(reinterpret_cast<const std::uint8_t*>(cipher.data())), model_(model) {}
+
+  // Writes the letter of cell p with value v into s.
+  void Take(BeamState& s, int p, int v) const {
+    const std::uint8_t b = cipher_[layout_.quarterStarts(s.centre)[v] + s.used[v]++];
+    const int symbol = model_.Symbol(s.before, b);
+    s.score += model_.LogProb(p, s.context, symbol);
+    s.context = model_.NextContext(s.context, symbol);
+    s.before = b;
+  }
+
+  // Cells from..to-1, none of which opens an orbit.
+  void Advance(BeamState& s, int from, int to) const {
+    for (int p = from; p < to; ++p) Take(s, p, CellValue(layout_, s.bits, s.centre, p));
+  }
+
+  void Open(BeamState& s, int p, int v) const {
+    s.bits.Set(layout_.orbitAt(p), (v - layout_.turnAt(p)) & 3);
+    Take(s, p, v);
+  }
+
+ private:
+  const GrilleLayout& layout_;
+  const std::uint8_t* cipher_;
+  const NgramModel& model_;
+};
+
+}  // namespace
+
+std::vector<Candidate> BeamSearch(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
+                                  int width, const SearchControl& control) {
+  const Beam beam(layout, cipher, model);
+  const auto openings = Openings(layout);
+  std::vector<BeamState> states;
+  for (int c = 0; c < layout.centreChoices(); ++c) {
+    BeamState s;
+    s.centre = static_cast<std::uint8_t>(c);
+    states.push_back(s);
+  }
+  std::vector<BeamState> children;
+  for (std::size_t i = 0; i + 1 < openings.size(); ++i) {
+    if (control.stop && control.stop->load(std::memory_order_relaxed)) return {};
+    const int p = openings[i];
+    children.resize(states.size() * 4);
+    ParallelFor(states.size(), control.threads, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t k = begin; k < end; ++k)
+        for (int v = 0; v < 4; ++v) {
+          BeamState& child = children[k * 4 + v];
+          child = states[k];
+          beam.Open(child, p, v);
+          beam.Advance(child, p + 1, openings[i + 1]);
+        }
+    });
+    if (children.size() > static_cast<std::size_t>(width)) {
+      std::nth_element(children.begin(), children.begin() + width, children.end(),
+                       [](const BeamState& a, const BeamState& b) { return a.score > b.score; });
+      children.resize(width);
+    }
+    states.swap(children);
+  }
+  std::sort(states.begin(), states.end(), [](const BeamState& a, const BeamState& b) { return a.score > b.score; });
+  std::vector<Candidate> result;
+  result.reserve(states.size());
+  for (const auto& s : states) result.push_back({ToGrille(layout, s.bits, s.centre), s.score});
+  return result;
+}
+
+// ---------------------------------------------------------------- exhaustive
+
+namespace {
+
+// The best total a scorer can still add for the letters left in the four
+// quarters; the sum of each left letter's best log probability bounds the
+// n-gram score of any arrangement of them.
+class NgramTrack {
+ public:
+  NgramTrack(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model)
+      : model_(model), n2_(layout.cellCount()), context_(n2_ + 1), score_(n2_ + 1) {
+    for (int c = 0; c < layout.centreChoices(); ++c)
+      for (int r = 0; r < 4; ++r) {
+        const int start = layout.quarterStarts(c)[r];
+        const int length = layout.quarterLength(c, r);
+        auto& suffix = suffixBest_[c][r];
+        suffix.assign(length + 1, 0.0);
+        for (int j = length - 1; j >= 0; --j)
+          suffix[j] = suffix[j + 1] + model.BestLogProb(static_cast<std::uint8_t>(cipher[start + j]));
+      }
+  }
+  void Reset() {
+    context_[0] = 0;
+    score_[0] = 0;
+  }
+  double Score(int p) const { return score_[p]; }
+  // text[0..p] written: the state after p+1 letters.
+  void Extend(const std::uint8_t* text, int p) {
+    const int symbol = model_.Symbol(p ? text[p - 1] : 0, text[p]);
+    score_[p + 1] = score_[p] + model_.LogProb(p, context_[p], symbol);
+    context_[p + 1] = model_.NextContext(context_[p], symbol);
+  }
+  double Bound(int p, int centre, const std::uint8_t* used) const {
+    const auto& s = suffixBest_[centre];
+    return score_[p] + s[0][used[0]] + s[1][used[1]] + s[2][used[2]] + s[3][used[3]];
+  }
+
+ private:
+  const NgramModel& model_;
+  int n2_;
+  std::vector<std::uint32_t> context_;
+  std::vector<double> score_;
+  std::vector<double> suffixBest_[4][4];
+};
+
+// Coverage can grow by at most one per letter still to come, plus the
+// part of a word that started before p and ends after it.
+class DictionaryTrack {
+ public:
+  DictionaryTrack(const GrilleLayout& layout, std::string_view, const Dictionary& dictionary)
+      : dictionary_(dictionary), n2_(layout.cellCount()), best_(n2_ + 1) {}
+  void Reset() { best_[0] = 0; }
+  double Score(int p) const { return best_[p]; }
+  void Extend(const std::uint8_t* text, int p) { best_[p + 1] = dictionary_.Extend(text, best_.data(), p); }
+  double Bound(int p, int, const std::uint8_t*) const {
+    return best_[p] + (n2_ - p) + dictionary_.longestWord();
+  }
+
+ private:
+  const Dictionary& dictionary_;
+  int n2_;
+  std::vector<double> best_;
+};
+
+// Prefixes of the first few openings; each is one task of the search.
+struct Task {
+  OrbitBits bits;
+  int centre = 0;
+};
+
+template <class Track, class Scorer>
+class Exhaustive {
+ public:
+  Exhaustive(const GrilleLayout& layout, std::string_view cipher, const Scorer& scorer, const SearchControl& control)
+      : layout_(layout),
+        cipher_(reinterpret_cast<const std::uint8_t*>(cipher.data())),
+        cipherView_(cipher),
+        scorer_(scorer),
+        control_(control),
+        openings_(Openings(layout)) {}
+
+  Candidate Run(const Candidate& seed) {
+    best_ = seed;
+    bestScore_.store(seed.score);
+    const auto tasks = MakeTasks();
+    std::atomic<std::size_t> next{0}, done{0};
+    const auto started = std::chrono::steady_clock::now();
+    auto work = [&] {
+      Track track(layout_, cipherView_, scorer_);
+      std::vector<std::uint8_t> text(layout_.cellCount());
+      for (std::size_t t; (t = next.fetch_add(1)) < tasks.size();) {
+        if (Stopped()) break;
+        Walk(track, text.data(), tasks[t]);
+        done.fetch_add(1);
+      }
+    };
+    {
+      std::vector<std::jthread> workers;
+      for (int t = 1; t < control_.threads; ++t) workers.emplace_back(work);
+      if (control_.progress) {
+        workers.emplace_back(work);
+        while (done.load() < tasks.size() && !Stopped()) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(200));
+          ReportProgress(done.load(), tasks.size(), started);
+        }
+      } else {
+        work();
+      }
+    }
+    return best_;
+  }
+
+ private:
+  bool Stopped() const { return control_.stop && control_.stop->load(std::memory_order_relaxed); }
+
+  void ReportProgress(std::size_t done, std::size_t total, std::chrono::steady_clock::time_point started) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastReport_ < std::chrono::seconds(1) && done < total) return;
+    lastReport_ = now;
+    const double share = static_cast<double>(done) / total;
+    const double elapsed = std::chrono::duration<double>(now - started).count();
+    control_.progress(share, share > 0 ? elapsed * (1 - share) / share : -1);
+  }
+
+  // Enough prefixes to keep every thread busy to the end.
+  std::vector<Task> MakeTasks() const {
+    std::vector<Task> tasks;
+    for (int c = 0; c < layout_.centreChoices(); ++c) tasks.push_back({{}, c});
+    std::size_t depth = 0;
+    while (tasks.size() < 256 * static_cast<std::size_t>(control_.threads) && depth + 1 < openings_.size() - 1) {
+      std::vector<Task> deeper;
+      const int o = layout_.orbitAt(openings_[depth]);
+      for (const auto& t : tasks)
+        for (int d = 0; d < 4; ++d) {
+          Task child = t;
+          child.bits.Set(o, d);
+          deeper.push_back(child);
+        }
+      tasks.swap(deeper);
+      ++depth;
+    }
+    taskDepth_ = depth;
+    return tasks;
+  }
+
+  void Walk(Track& track, std::uint8_t* text, const Task& task) {
+    track.Reset();
+    std::uint8_t used[4] = {0, 0, 0, 0};
+    OrbitBits bits = task.bits;
+    Descend(track, text, bits, task.centre, used, 0, taskDepth_);
+  }
+
+  // Cells from openings_[i] on; orbits of openings below `fixedUpTo` are
+  // already set in bits.
+  void Descend(Track& track, std::uint8_t* text, OrbitBits& bits, int centre, std::uint8_t* used, std::size_t i,
+               std::size_t fixedUpTo) {
+    const int p = openings_[i];
+    const int o = layout_.orbitAt(p);
+    if (p == layout_.cellCount()) {
+      Offer(track.Score(p), bits, centre);
+      return;
+    }
+    const int firstValue = i < fixedUpTo ? (bits.Get(o) + layout_.turnAt(p)) & 3 : 0;
+    const int lastValue = i < fixedUpTo ? firstValue : 3;
+    for (int v = firstValue; v <= lastValue; ++v) {
+      if (Stopped()) return;
+      OrbitBits childBits = bits;
+      if (i >= fixedUpTo) childBits.Set(o, (v - layout_.turnAt(p)) & 3);
+      std::uint8_t childUsed[4] = {used[0], used[1], used[2], used[3]};
+      if (Follow(track, text, childBits, centre, childUsed, p, v, openings_[i + 1]))
+        Descend(track, text, childBits, centre, childUsed, i + 1, fixedUpTo);
+    }
+  }
+
+  // Writes cell p (value v) and the forced cells after it up to `to`;
+  // false as soon as the bound says the branch cannot win.
+  bool Follow(Track& track, std::uint8_t* text, const OrbitBits& bits, int centre, std::uint8_t* used, int p, int v,
+              int to) {
+    const double best = bestScore_.load(std::memory_order_relaxed);
+    for (int q = p; q < to; ++q) {
+      const int value = q == p ? v : CellValue(layout_, bits, centre, q);
+      text[q] = cipher_[layout_.quarterStarts(centre)[value] + used[value]++];
+      track.Extend(text, q);
+      if (track.Bound(q + 1, centre, used) < best - kSlack) return false;
+    }
+    return true;
+  }
+
+  void Offer(double score, const OrbitBits& bits, int centre) {
+    std::lock_guard lock(mutex_);
+    if (score <= best_.score && !best_.grille.orbitValues.empty()) return;
+    best_ = {ToGrille(layout_, bits, centre), score};
+    bestScore_.store(score);
+  }
+
+  static constexpr double kSlack = 1e-6;
+  const GrilleLayout& layout_;
+  const std::uint8_t* cipher_;
+  std::string_view cipherView_;
+  const Scorer& scorer_;
+  const SearchControl& control_;
+  const std::vector<int> openings_;
+  mutable std::size_t taskDepth_ = 0;
+  std::mutex mutex_;
+  Candidate best_;
+  std::atomic<double> bestScore_{0};
+  std::chrono::steady_clock::time_point lastReport_{};
+};
+
+}  // namespace
+
+Candidate ExhaustiveSearch(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
+                           const Candidate& seed, const SearchControl& control) {
+  return Exhaustive<NgramTrack, NgramModel>(layout, cipher, model, control).Run(seed);
+}
+
+Candidate ExhaustiveSearch(const GrilleLayout& layout, std::string_view cipher, const Dictionary& dictionary,
+                           const Candidate& seed, const SearchControl& control) {
+  return Exhaustive<DictionaryTrack, Dictionary>(layout, cipher, dictionary, control).Run(seed);
+}
+
+}  // namespace grille::solver

@@ -1,0 +1,60 @@
+// The two searches over grilles, both building the plain text from its
+// first cell onward (layout.h):
+//
+// - BeamSearch keeps the best `width` partial grilles by the language
+//   model's score of their plain-text prefix; every step opens the next orbit
+//   in reading order four ways and extends each child through the forced
+//   cells up to the next opening, each letter one table look-up.
+// - ExhaustiveSearch walks the same tree depth first, every branch, and cuts
+//   a branch only when its prefix score plus an upper bound for the letters
+//   still to come cannot beat the best grille found so far.
+// Both split their work over threads and stop early when `stop` is raised,
+// returning the best they have.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "solver/layout.h"
+
+namespace grille::solver {
+
+class NgramModel;
+class Dictionary;
+
+struct Candidate {
+  Grille grille;
+  double score = 0;
+};
+
+struct SearchControl {
+  int threads = 1;
+  const std::atomic<bool>* stop = nullptr;
+  std::optional<std::chrono::steady_clock::time_point> deadline;
+  // Called now and then by the exhaustive search: share done, seconds left.
+  std::function<void(double, double)> progress;
+
+  bool Stopped() const {
+    return (stop && stop->load(std::memory_order_relaxed)) ||
+           (deadline && std::chrono::steady_clock::now() >= *deadline);
+  }
+};
+
+// The final beam, best first; empty if stopped before it was complete.
+std::vector<Candidate> BeamSearch(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
+                                  int width, const SearchControl& control);
+
+// The best grille by the model; `seed` (a grille found by other means) lets
+// the bound cut from the start. Without a stop, every grille is accounted for.
+Candidate ExhaustiveSearch(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
+                           const Candidate& seed, const SearchControl& control);
+
+// The same by dictionary coverage (dictionary.h).
+Candidate ExhaustiveSearch(const GrilleLayout& layout, std::string_view cipher, const Dictionary& dictionary,
+                           const Candidate& seed, const SearchControl& control);
+
+}  // namespace grille::solver

@@ -1,0 +1,70 @@
+#include "solver/statistics.h"
+
+#include <algorithm>
+#include <charconv>
+#include <vector>
+
+namespace grille::solver {
+
+void CountNgrams(std::string_view text, int order, NgramCounts& into) {
+  order = std::clamp(order, 1, kMaxOrder);
+  for (std::size_t i = 0; i < text.size(); ++i)
+    for (int k = 1; k <= order && i + k <= text.size(); ++k) ++into.counts[std::string(text.substr(i, k))];
+  if (!text.empty()) into.maxOrder = std::max(into.maxOrder, std::min<int>(order, static_cast<int>(text.size())));
+}
+
+std::string FormatStatistics(const NgramCounts& counts, std::uint64_t minCount) {
+  std::vector<std::pair<std::string_view, std::uint64_t>> kept;
+  for (const auto& [gram, count] : counts.counts)
+    if (gram.size() <= 2 || count >= minCount) kept.emplace_back(gram, count);
+  std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+    if (a.first.size() != b.first.size()) return a.first.size() < b.first.size();
+    if (a.second != b.second) return a.second > b.second;
+    return a.first < b.first;
+  });
+  std::string out = "# grille letter statistics: n-grams of lower-cased letters (UTF-8 bytes) and their counts\n";
+  for (const auto& [gram, count] : kept) {
+    out.append(gram);
+    out.push_back(' ');
+    out.append(std::to_string(count));
+    out.push_back('\n');
+  }
+  return out;
+}
+
+namespace {
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+}  // namespace
+
+ParsedStatistics ParseStatistics(std::string_view file) {
+  NgramCounts counts;
+  int lineNumber = 0;
+  std::size_t pos = 0;
+  while (pos < file.size()) {
+    std::size_t end = file.find_first_of("\r\n", pos);
+    if (end == std::string_view::npos) end = file.size();
+    const std::string_view line = file.substr(pos, end - pos);
+    pos = end + 1;
+    ++lineNumber;
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t gramEnd = std::find_if(line.begin(), line.end(), IsBlank) - line.begin();
+    std::size_t countBegin = gramEnd;
+    while (countBegin < line.size() && IsBlank(line[countBegin])) ++countBegin;
+    std::size_t countEnd = line.size();
+    while (countEnd > countBegin && IsBlank(line[countEnd - 1])) --countEnd;
+    std::uint64_t count = 0;
+    const char* first = line.data() + countBegin;
+    const char* last = line.data() + countEnd;
+    const auto [stop, ec] = std::from_chars(first, last, count);
+    if (gramEnd == 0 || gramEnd > static_cast<std::size_t>(kMaxOrder) || countBegin == countEnd || ec != std::errc() ||
+        stop != last)
+      return {std::nullopt, "line " + std::to_string(lineNumber) + " is not an n-gram of 1 to " +
+                                std::to_string(kMaxOrder) + " bytes followed by a count"};
+    counts.counts[std::string(line.substr(0, gramEnd))] += count;
+    counts.maxOrder = std::max(counts.maxOrder, static_cast<int>(gramEnd));
+  }
+  if (counts.counts.empty()) return {std::nullopt, "it holds no n-gram counts"};
+  return {std::move(counts), {}};
+}
+
+}  // namespace grille::solver
