@@ -136,8 +136,8 @@ int main(int argc, char** argv) {
       lang.dictionary = std::make_unique<Dictionary>(std::move(*d));
     }
   }
-  std::printf("%-4s %-3s %-4s %-10s %7s %9s %9s %9s\n", "lang", "N", "mode", "scoring", "trials", "exact %",
-              "median s", "worst s");
+  std::printf("%-4s %-3s %-4s %-10s %7s %9s %9s %9s %13s\n", "lang", "N", "mode", "scoring", "trials", "exact %",
+              "median s", "worst s", "scoring-miss");
   for (int n = o.minSize; n <= o.maxSize; ++n)
     for (const auto& l : o.languages)
       for (const auto& mode : o.modes)
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
           Language& lang = languages[l];
           std::mt19937 random(1000 * n + (l == "sk"));
           RandomSource grilles(static_cast<std::uint32_t>(n));
-          int exact = 0;
+          int exact = 0, modelFaults = 0;
           std::vector<double> times;
           for (int t = 0; t < o.trials; ++t) {
             const std::string plain = Window(lang.letters, n, random);
@@ -168,10 +168,17 @@ int main(int argc, char** argv) {
             const auto result = Solve(r);
             times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
             exact += result.plainText == plain;
+            // A miss where the true plain text does not score higher than the
+            // solver's answer is the scoring's fault, not the search's.
+            if (result.plainText != plain) {
+              const double truth = r.scoring == Scoring::kTrigrams ? lang.model->Score(plain)
+                                                                   : lang.dictionary->Coverage(plain);
+              modelFaults += truth <= result.score + 1e-9;
+            }
           }
           std::sort(times.begin(), times.end());
-          std::printf("%-4s %-3d %-4s %-10s %7d %9.1f %9.3f %9.3f\n", l.c_str(), n, mode.c_str(), score.c_str(),
-                      o.trials, 100.0 * exact / o.trials, times[times.size() / 2], times.back());
+          std::printf("%-4s %-3d %-4s %-10s %7d %9.1f %9.3f %9.3f %13d\n", l.c_str(), n, mode.c_str(), score.c_str(),
+                      o.trials, 100.0 * exact / o.trials, times[times.size() / 2], times.back(), modelFaults);
           std::fflush(stdout);
         }
   return 0;

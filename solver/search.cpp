@@ -59,22 +59,65 @@ std::vector<int> Openings(const GrilleLayout& layout) {
 
 // ---------------------------------------------------------------- beam
 
+// The beam places cells from both ends of the plain text at once: cell p
+// from the front takes letter (earlier cells with its value) of its quarter,
+// and cell p from the back takes letter (quarter length - 1 - later cells
+// with its value). Opening an orbit in the first row thus also fixes a
+// letter in the last row at once, which doubles the evidence for each
+// choice where the beam is narrowest.
+struct Step {
+  int cell;
+  bool fromBack;
+  bool opens;
+};
+
+std::vector<Step> Schedule(const GrilleLayout& layout) {
+  std::vector<Step> steps;
+  std::vector<bool> met(layout.orbitCount(), false);
+  int front = 0, back = layout.cellCount() - 1;
+  for (bool fromBack = false; front <= back; fromBack = !fromBack) {
+    const int p = fromBack ? back-- : front++;
+    const int o = layout.orbitAt(p);
+    const bool opens = o != GrilleLayout::kCentreOrbit && !met[o];
+    if (o != GrilleLayout::kCentreOrbit) met[o] = true;
+    steps.push_back({p, fromBack, opens});
+  }
+  return steps;
+}
+
 struct BeamState {
   OrbitBits bits;
   float score = 0;
-  std::uint32_t context = 0;
-  std::uint8_t used[4] = {0, 0, 0, 0};  // letters taken from each quarter
-  std::uint8_t before = 0;
+  std::uint32_t context = 0;                 // symbols before the front's next cell
+  std::uint8_t used[4] = {0, 0, 0, 0};       // letters taken from each quarter's front
+  std::uint8_t usedBack[4] = {0, 0, 0, 0};   // and from its back
+  std::uint8_t before = 0;                   // the front's last byte
+  std::uint8_t head[NgramModel::kLongestOrder] = {0, 0, 0, 0};  // the back's first bytes
   std::uint8_t centre = 0;
 };
 
 class Beam {
  public:
   Beam(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model)
-      : layout_(layout), cipher_(reinterpret_cast<const std::uint8_t*>(cipher.data())), model_(model) {}
+      : layout_(layout),
+        cipher_(reinterpret_cast<const std::uint8_t*>(cipher.data())),
+        model_(model),
+        order_(model.order()) {}
 
-  // Writes the letter of cell p with value v into s.
-  void Take(BeamState& s, int p, int v) const {
+  void Take(BeamState& s, const Step& step, int v) const {
+    if (step.fromBack) TakeBack(s, step.cell, v);
+    else TakeFront(s, step.cell, v);
+  }
+
+  void Open(BeamState& s, const Step& step, int v) const {
+    s.bits.Set(layout_.orbitAt(step.cell), (v - layout_.turnAt(step.cell)) & 3);
+    Take(s, step, v);
+  }
+
+  void Force(BeamState& s, const Step& step) const { Take(s, step, CellValue(layout_, s.bits, s.centre, step.cell)); }
+
+ private:
+  void TakeFront(BeamState& s, int p, int v) const {
     const std::uint8_t b = cipher_[layout_.quarterStarts(s.centre)[v] + s.used[v]++];
     const int symbol = model_.Symbol(s.before, b);
     s.score += model_.LogProb(p, s.context, symbol);
@@ -82,20 +125,31 @@ class Beam {
     s.before = b;
   }
 
-  // Cells from..to-1, none of which opens an orbit.
-  void Advance(BeamState& s, int from, int to) const {
-    for (int p = from; p < to; ++p) Take(s, p, CellValue(layout_, s.bits, s.centre, p));
+  // The letter at p completes the n-gram that ends `order` cells later:
+  // its bytes are p's and the back's first `order` bytes (p's byte only
+  // settles how the next one folds).
+  void TakeBack(BeamState& s, int p, int v) const {
+    const int index = layout_.quarterStarts(s.centre)[v] + layout_.quarterLength(s.centre, v) - 1 - s.usedBack[v]++;
+    const std::uint8_t b = cipher_[index];
+    if (order_ > 1 && p + order_ < layout_.cellCount()) {
+      std::uint32_t context = 0;
+      std::uint8_t before = b;
+      int symbol = 0;
+      for (int k = 0; k < order_; ++k) {
+        symbol = model_.Symbol(before, s.head[k]);
+        if (k < order_ - 1) context = context * model_.alphabetSize() + symbol;
+        before = s.head[k];
+      }
+      s.score += model_.Longest()[context * model_.alphabetSize() + symbol];
+    }
+    for (int k = order_ - 1; k > 0; --k) s.head[k] = s.head[k - 1];
+    s.head[0] = b;
   }
 
-  void Open(BeamState& s, int p, int v) const {
-    s.bits.Set(layout_.orbitAt(p), (v - layout_.turnAt(p)) & 3);
-    Take(s, p, v);
-  }
-
- private:
   const GrilleLayout& layout_;
   const std::uint8_t* cipher_;
   const NgramModel& model_;
+  int order_;
 };
 
 }  // namespace
@@ -103,7 +157,7 @@ class Beam {
 std::vector<Candidate> BeamSearch(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
                                   int width, const SearchControl& control) {
   const Beam beam(layout, cipher, model);
-  const auto openings = Openings(layout);
+  const auto steps = Schedule(layout);
   std::vector<BeamState> states;
   for (int c = 0; c < layout.centreChoices(); ++c) {
     BeamState s;
@@ -111,17 +165,20 @@ std::vector<Candidate> BeamSearch(const GrilleLayout& layout, std::string_view c
     states.push_back(s);
   }
   std::vector<BeamState> children;
-  for (std::size_t i = 0; i + 1 < openings.size(); ++i) {
-    if (control.stop && control.stop->load(std::memory_order_relaxed)) return {};
-    const int p = openings[i];
-    children.resize(states.size() * 4);
+  for (std::size_t i = 0; i < steps.size();) {
+    if (control.Stopped()) return {};
+    std::size_t next = i + 1;
+    while (next < steps.size() && !steps[next].opens) ++next;
+    const bool opens = steps[i].opens;
+    children.resize(states.size() * (opens ? 4 : 1));
     ParallelFor(states.size(), control.threads, [&](std::size_t begin, std::size_t end) {
       for (std::size_t k = begin; k < end; ++k)
-        for (int v = 0; v < 4; ++v) {
-          BeamState& child = children[k * 4 + v];
+        for (int v = 0; v < (opens ? 4 : 1); ++v) {
+          BeamState& child = children[k * (opens ? 4 : 1) + v];
           child = states[k];
-          beam.Open(child, p, v);
-          beam.Advance(child, p + 1, openings[i + 1]);
+          if (opens) beam.Open(child, steps[i], v);
+          else beam.Force(child, steps[i]);
+          for (std::size_t j = i + 1; j < next; ++j) beam.Force(child, steps[j]);
         }
     });
     if (children.size() > static_cast<std::size_t>(width)) {
@@ -130,11 +187,17 @@ std::vector<Candidate> BeamSearch(const GrilleLayout& layout, std::string_view c
       children.resize(width);
     }
     states.swap(children);
+    i = next;
   }
-  std::sort(states.begin(), states.end(), [](const BeamState& a, const BeamState& b) { return a.score > b.score; });
+  // The n-grams across the meeting point of front and back are not in the
+  // beam's scores; the full plain texts settle the order.
   std::vector<Candidate> result;
   result.reserve(states.size());
-  for (const auto& s : states) result.push_back({ToGrille(layout, s.bits, s.centre), s.score});
+  for (const auto& s : states) result.push_back({ToGrille(layout, s.bits, s.centre), 0});
+  ParallelFor(result.size(), control.threads, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t k = begin; k < end; ++k) result[k].score = model.Score(layout.PlainText(cipher, result[k].grille));
+  });
+  std::sort(result.begin(), result.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
   return result;
 }
 
