@@ -41,6 +41,7 @@ struct Options {
   std::vector<std::string> modes{"hc", "bf"};
   std::vector<std::string> scores{"trigrams", "dictionary"};
   bool fixedCentre = false;
+  double fill = 1.0;
 };
 
 std::vector<std::string> SplitList(const std::string& text) {
@@ -60,6 +61,7 @@ void Usage() {
                "  --threads K          threads per solve (default 2)\n"
                "  --languages sk,en    --modes hc,bf    --scores trigrams,dictionary\n"
                "  --fixed-centre       odd grids keep the centre in position 0\n"
+               "  --fill F             share of the grid the text fills, the rest padding (default 1)\n"
                "  --samples DIR --data DIR --words DIR   where the held-back texts, the statistics\n"
                "                       and the word lists are (bench/samples, data, build/run/data)\n";
 }
@@ -82,6 +84,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
     else if (a == "--modes") o.modes = SplitList(next());
     else if (a == "--scores") o.scores = SplitList(next());
     else if (a == "--fixed-centre") o.fixedCentre = true;
+    else if (a == "--fill") o.fill = std::stod(next());
     else if (a == "--samples") o.samples = next();
     else if (a == "--data") o.data = next();
     else if (a == "--words") o.words = next();
@@ -93,13 +96,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
 // A window of n*n bytes of held-back letters that starts on a letter; a
 // two-byte letter cut at its end is left out, and the grid's padding blank
 // takes its place, as it would for a user's short text.
-std::string Window(const std::string& letters, int n, std::mt19937& random) {
-  const std::size_t length = static_cast<std::size_t>(n) * n;
+std::string Window(const std::string& letters, int n, double fill, std::mt19937& random) {
+  const auto length = static_cast<std::size_t>(n * n * fill);
   std::size_t start;
   do start = std::uniform_int_distribution<std::size_t>(0, letters.size() - length - 1)(random);
   while ((static_cast<unsigned char>(letters[start]) & 0xC0) == 0x80);
   std::string window = letters.substr(start, length);
-  if (static_cast<unsigned char>(window.back()) >= 0xC0) window.pop_back();
+  if (!window.empty() && static_cast<unsigned char>(window.back()) >= 0xC0) window.pop_back();
   return PadToGrid(window, n);
 }
 
@@ -149,7 +152,7 @@ int main(int argc, char** argv) {
           int exact = 0, modelFaults = 0;
           std::vector<double> times;
           for (int t = 0; t < o.trials; ++t) {
-            const std::string plain = Window(lang.letters, n, random);
+            const std::string plain = Window(lang.letters, n, o.fill, random);
             CellMap cells(n);
             RandomGrille(cells, o.fixedCentre, grilles);
             if (o.fixedCentre && HasCentre(n)) cells[n / 2][n / 2] = 0;
@@ -174,6 +177,9 @@ int main(int argc, char** argv) {
               const double truth = r.scoring == Scoring::kTrigrams ? lang.model->Score(plain)
                                                                    : lang.dictionary->Coverage(plain);
               modelFaults += truth <= result.score + 1e-9;
+              if (std::getenv("VERBOSE"))
+                std::fprintf(stderr, "miss: truth %.3f found %.3f\n  %s\n  %s\n", truth, result.score, plain.c_str(),
+                             result.plainText.c_str());
             }
           }
           std::sort(times.begin(), times.end());

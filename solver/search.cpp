@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "solver/dictionary.h"
 #include "solver/ngram_model.h"
@@ -71,16 +72,26 @@ struct Step {
   bool opens;
 };
 
+// Forced cells first, from either end, so that every opening is followed
+// by all the letters it settles before the next opening; openings
+// alternate between the ends. A text shorter than the grid ends in blanks;
+// starting the back in them still pays, as the turned partner of a first-row
+// cell lies in the last row, and a quarter has only so many blanks.
 std::vector<Step> Schedule(const GrilleLayout& layout) {
   std::vector<Step> steps;
   std::vector<bool> met(layout.orbitCount(), false);
+  auto forced = [&](int p) { return layout.orbitAt(p) == GrilleLayout::kCentreOrbit || met[layout.orbitAt(p)]; };
   int front = 0, back = layout.cellCount() - 1;
-  for (bool fromBack = false; front <= back; fromBack = !fromBack) {
+  bool openFromBack = false;
+  while (front <= back) {
+    bool fromBack;
+    if (forced(front)) fromBack = false;
+    else if (forced(back)) fromBack = true;
+    else fromBack = std::exchange(openFromBack, !openFromBack);
     const int p = fromBack ? back-- : front++;
     const int o = layout.orbitAt(p);
-    const bool opens = o != GrilleLayout::kCentreOrbit && !met[o];
+    steps.push_back({p, fromBack, !forced(p)});
     if (o != GrilleLayout::kCentreOrbit) met[o] = true;
-    steps.push_back({p, fromBack, opens});
   }
   return steps;
 }
@@ -92,7 +103,7 @@ struct BeamState {
   std::uint8_t used[4] = {0, 0, 0, 0};       // letters taken from each quarter's front
   std::uint8_t usedBack[4] = {0, 0, 0, 0};   // and from its back
   std::uint8_t before = 0;                   // the front's last byte
-  std::uint8_t head[NgramModel::kLongestOrder] = {0, 0, 0, 0};  // the back's first bytes
+  std::uint8_t head[NgramModel::kLongestOrder] = {' ', ' ', ' ', ' '};  // the back's first bytes
   std::uint8_t centre = 0;
 };
 

@@ -16,6 +16,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kFirstWidth = 1024;
 constexpr int kWidestBeam = 1 << 18;
 constexpr int kSettledWidth = 4096;
+constexpr int kAgreeingBeams = 3;
 
 class Scorer {
  public:
@@ -53,6 +54,7 @@ Candidate WidenBeams(const SolveRequest& r, const GrilleLayout& layout, const st
   Candidate best;
   best.score = -std::numeric_limits<double>::infinity();
   std::optional<Grille> previous;
+  int agreeing = 0;
   for (int width = kFirstWidth; width <= kWidestBeam; width *= 2) {
     SearchControl control;
     control.threads = r.threads;
@@ -64,36 +66,72 @@ Candidate WidenBeams(const SolveRequest& r, const GrilleLayout& layout, const st
     if (beam.empty()) break;
     const Candidate top = scorer.Best(beam);
     if (top.score > best.score) best = top;
-    if (previous && *previous == top.grille && width >= kSettledWidth) break;
+    agreeing = previous && *previous == top.grille ? agreeing + 1 : 1;
+    if (agreeing >= kAgreeingBeams && width >= kSettledWidth) break;
     previous = top.grille;
     if (control.Stopped()) break;
   }
   return best;
 }
 
-// Changes one orbit (or the centre) at a time while that improves the score.
-Candidate Polish(const GrilleLayout& layout, const Scorer& scorer, Candidate best, const std::atomic<bool>* stop,
-                 std::optional<Clock::time_point> deadline) {
-  for (bool improved = true; improved;) {
-    improved = false;
-    for (int o = 0; o <= layout.orbitCount(); ++o) {
-      if (o == layout.orbitCount() && !layout.freeCentre()) break;
-      for (int d = 0; d < 4; ++d) {
-        if ((stop && stop->load()) || (deadline && Clock::now() >= *deadline)) return best;
+// Changes one orbit (or the centre) at a time while that improves the
+// score, then two at a time: an orbit set wrong early shifts every later
+// letter of its quarters, and a second wrong one often makes up for it.
+class Polisher {
+ public:
+  Polisher(const GrilleLayout& layout, const Scorer& scorer, const std::atomic<bool>* stop,
+           std::optional<Clock::time_point> deadline)
+      : layout_(layout), scorer_(scorer), stop_(stop), deadline_(deadline) {}
+
+  Candidate Run(Candidate best) {
+    while (!OutOfTime() && (Singles(best) || Pairs(best))) {
+    }
+    return best;
+  }
+
+ private:
+  bool OutOfTime() const { return (stop_ && stop_->load()) || (deadline_ && Clock::now() >= *deadline_); }
+  int Units() const { return layout_.orbitCount() + (layout_.freeCentre() ? 1 : 0); }
+  static void Set(Grille& g, int unit, int value, int orbits) {
+    if (unit < orbits) g.orbitValues[unit] = static_cast<std::uint8_t>(value);
+    else g.centre = value;
+  }
+  bool Try(Candidate& best, const Grille& g) {
+    if (g == best.grille) return false;
+    const double score = scorer_.Score(g);
+    if (score <= best.score + 1e-9) return false;
+    best = {g, score};
+    return true;
+  }
+  bool Singles(Candidate& best) {
+    bool improved = false;
+    for (int u = 0; u < Units(); ++u)
+      for (int d = 0; d < 4 && !OutOfTime(); ++d) {
         Grille g = best.grille;
-        if (o < layout.orbitCount()) g.orbitValues[o] = static_cast<std::uint8_t>(d);
-        else g.centre = d;
-        if (g == best.grille) continue;
-        const double score = scorer.Score(g);
-        if (score > best.score + 1e-9) {
-          best = {g, score};
-          improved = true;
+        Set(g, u, d, layout_.orbitCount());
+        improved |= Try(best, g);
+      }
+    return improved;
+  }
+  bool Pairs(Candidate& best) {
+    for (int u = 0; u < Units(); ++u)
+      for (int w = u + 1; w < Units(); ++w) {
+        if (OutOfTime()) return false;
+        for (int d = 0; d < 16; ++d) {
+          Grille g = best.grille;
+          Set(g, u, d / 4, layout_.orbitCount());
+          Set(g, w, d % 4, layout_.orbitCount());
+          if (Try(best, g)) return true;
         }
       }
-    }
+    return false;
   }
-  return best;
-}
+
+  const GrilleLayout& layout_;
+  const Scorer& scorer_;
+  const std::atomic<bool>* stop_;
+  std::optional<Clock::time_point> deadline_;
+};
 
 }  // namespace
 
@@ -116,7 +154,7 @@ SolveResult Solve(const SolveRequest& r) {
   // scorer's own sum, so the winner is scored again the same way.
   best.score = scorer.Score(best.grille);
   if (r.search == SearchMode::kHeuristic) {
-    best = Polish(layout, scorer, best, r.stop, deadline);
+    best = Polisher(layout, scorer, r.stop, deadline).Run(best);
   } else {
     SearchControl control;
     control.threads = r.threads;

@@ -1,0 +1,126 @@
+// grille solve, exchange and stats through their command-line entry points,
+// with captured streams and the exchange file in a fresh temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "cli/commands.h"
+#include "engine/editing.h"
+#include "engine/transposition.h"
+#include "solver/exchange.h"
+#include "solver/statistics.h"
+
+namespace grille::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kStatistics = std::string(GRILLE_SOURCE_DIR) + "/data/analyzaEN.txt";
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+Outcome Call(int (*command)(const Args&, std::istream&, std::ostream&, std::ostream&), const Args& args,
+         const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int code = command(args, in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+class ExchangeFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("grille-exchange-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::string Write(const std::string& bytes) {
+    std::ofstream(folder / "out.txt", std::ios::binary) << bytes;
+    return (folder / "out.txt").string();
+  }
+  std::string Read() { return solver::ReadWholeFile((folder / "out.txt").string()).value_or("<missing>"); }
+
+  fs::path folder;
+};
+
+TEST_F(ExchangeFolder, AnswersTheQueryWithCodeAndPlainText) {
+  const int n = 6;
+  const std::string plain = "thequeenwillarriveattheharbourtonight";  // 37 letters: no room for one more
+  RandomSource random(5);
+  CellMap cells(n);
+  RandomGrille(cells, false, random);
+  const std::string cipher = Encipher(plain.substr(0, 36), HoleSequence(cells), n);
+  const std::string path = Write("6\r\n" + cipher + "\r\n2\r\nno-such-dictionary.txt\r\n" + kStatistics + "\r\nFALSE\r\n0\r\n");
+
+  const Outcome run = Call(RunExchange, {"--file", path, "--threads", "2"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::string code;
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) code.push_back(static_cast<char>('0' + cells[x][y]));
+  EXPECT_EQ(Read(), code + "\r\n" + plain.substr(0, 36) + "\r\n");
+  EXPECT_FALSE(fs::exists(folder / ("out.txt.tmp-" + std::to_string(::getpid()))));
+}
+
+TEST_F(ExchangeFolder, LeavesAQueryItCannotServeAsItWas) {
+  const std::string unreadable[] = {
+      "6\r\nABC\r\n7\r\nd\r\n" + kStatistics + "\r\nFALSE\r\n0\r\n",
+      "6\r\nABC\r\n4\r\nd\r\nno-such-statistics.txt\r\nFALSE\r\n5000\r\n",
+      "6\r\nABC\r\n3\r\nno-such-dictionary.txt\r\n" + kStatistics + "\r\nFALSE\r\n5000\r\n",
+  };
+  for (const auto& query : unreadable) {
+    const std::string path = Write(query);
+    const Outcome run = Call(RunExchange, {"--file", path});
+    EXPECT_NE(run.code, 0);
+    EXPECT_EQ(Read(), query);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  const Outcome missing = Call(RunExchange, {"--file", (folder / "none.txt").string()});
+  EXPECT_NE(missing.code, 0);
+  EXPECT_FALSE(fs::exists(folder / "none.txt"));
+}
+
+TEST(SolveCommand, BadArgumentsExitTwoWithOneLine) {
+  const Args bad[] = {{"--size", "3", "abc"}, {"--size", "x", "abc"}, {"--mode", "dfs", "abc"},
+                      {"--score", "words", "abc"}, {"--seconds", "-1", "abc"}, {"--threads", "0", "abc"},
+                      {"--bogus", "abc"}, {"abc", "def"}, {"--size"}, {"--trigrams", "no-such-file.txt", "abc"},
+                      {std::string(226, 'a')}, {""}};
+  for (const auto& args : bad) {
+    const Outcome run = Call(RunSolve, args);
+    EXPECT_EQ(run.code, 2) << args[0];
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+TEST(SolveCommand, PrintsCodeAndPlainTextFromStandardInput) {
+  const Outcome run = Call(RunSolve, {"--trigrams", kStatistics, "--mode", "bf", "--threads", "1"}, "ATTAC\nKATDAWN\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto lines = solver::SplitLines(run.out);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].size(), 4u);
+  EXPECT_EQ(lines[1].size(), 16u);
+}
+
+TEST(StatsCommand, CountsTheLettersOfItsCorpora) {
+  const Outcome run = Call(RunStats, {"--order", "2", "--min-count", "1", "-"}, "Ab, ab!\n");
+  ASSERT_EQ(run.code, 0) << run.err;
+  const auto parsed = solver::ParseStatistics(run.out);
+  ASSERT_TRUE(parsed.counts);
+  EXPECT_EQ(parsed.counts->counts, (std::unordered_map<std::string, std::uint64_t>{{"a", 2}, {"b", 2}, {"ab", 2}, {"ba", 1}}));
+  EXPECT_EQ(Call(RunStats, {}).code, 2);
+  EXPECT_EQ(Call(RunStats, {"no-such-corpus.txt"}).code, 2);
+  EXPECT_EQ(Call(RunStats, {"--order", "9", "-"}).code, 2);
+}
+
+}  // namespace
+}  // namespace grille::cli

@@ -1,0 +1,274 @@
+// The solver library: letters, statistics, scoring, the searches against a
+// plain enumeration through the engine, and the query of the exchange.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "engine/editing.h"
+#include "engine/transposition.h"
+#include "solver/dictionary.h"
+#include "solver/exchange.h"
+#include "solver/layout.h"
+#include "solver/letters.h"
+#include "solver/ngram_model.h"
+#include "solver/search.h"
+#include "solver/solver.h"
+#include "solver/statistics.h"
+
+namespace grille::solver {
+namespace {
+
+const NgramModel& Model(const std::string& language) {
+  static std::map<std::string, std::unique_ptr<NgramModel>> models;
+  auto& m = models[language];
+  if (!m) {
+    const auto file = ReadWholeFile(std::string(GRILLE_SOURCE_DIR) + "/data/analyza" + language + ".txt");
+    const auto parsed = ParseStatistics(file.value());
+    m = std::make_unique<NgramModel>(NgramModel::FromCounts(parsed.counts.value()));
+  }
+  return *m;
+}
+
+std::string Encrypt(const std::string& plain, const CellMap& cells) {
+  return Encipher(plain, HoleSequence(cells), cells.size());
+}
+
+CellMap RandomCells(int n, bool fixedCentre, std::uint32_t seed) {
+  RandomSource random(seed);
+  CellMap cells(n);
+  RandomGrille(cells, fixedCentre, random);
+  if (fixedCentre && HasCentre(n)) cells[n / 2][n / 2] = 0;
+  return cells;
+}
+
+TEST(Letters, NormalizeKeepsLowerCaseLettersOnly) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Hello, World 42!", "helloworld"},
+      {"ČAKÁME NA ĽUBU", "čakámenaľubu"},
+      {"Ďaleko Ťažko Ňou Ŕ Ĺ Ž Ô Ä", "ďalekoťažkoňouŕĺžôä"},
+      {"“quoted” — dash", "quoteddash"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(NormalizeText(text), expected) << text;
+}
+
+TEST(Letters, FoldByteAgreesWithNormalizeForEveryTwoByteLetter) {
+  for (std::uint32_t cp = 0xC0; cp < 0x180; ++cp) {
+    if (!IsLatinLetter(cp)) continue;
+    const std::uint8_t lead = static_cast<std::uint8_t>(0xC0 | (cp >> 6));
+    const std::uint8_t tail = static_cast<std::uint8_t>(0x80 | (cp & 0x3F));
+    const std::string normalized = NormalizeText(std::string{static_cast<char>(lead), static_cast<char>(tail)});
+    if (static_cast<std::uint8_t>(normalized[0]) != lead) continue;  // the pair straddles two lead bytes
+    EXPECT_EQ(FoldByte(lead, tail), static_cast<std::uint8_t>(normalized[1])) << std::hex << cp;
+  }
+}
+
+TEST(Statistics, FileRoundTripAndBadLines) {
+  NgramCounts counts;
+  CountNgrams("abcab", 3, counts);
+  const auto parsed = ParseStatistics(FormatStatistics(counts, 1));
+  ASSERT_TRUE(parsed.counts);
+  EXPECT_EQ(parsed.counts->counts, counts.counts);
+  EXPECT_EQ(parsed.counts->maxOrder, 3);
+  for (const char* bad : {"abc\n", "ab x\n", "abcdef 3\n", "# only a comment\n", "ab 3 4\n"})
+    EXPECT_FALSE(ParseStatistics(bad).counts) << bad;
+}
+
+TEST(Model, PaddingBelongsAtTheEnd) {
+  const NgramModel& m = Model("EN");
+  EXPECT_GT(m.Score("thequickbrownfox  "), m.Score("thequick  brownfox"));
+  EXPECT_GT(m.Score("thequickbrownfox"), m.Score("xqzjvkwbrtfoxhqu"));
+  EXPECT_DOUBLE_EQ(m.Score("THEQUICKBROWNFOX"), m.Score("thequickbrownfox"));
+}
+
+TEST(Dictionary, CoverageCountsNonOverlappingWords) {
+  const auto d = Dictionary::FromWordList("ahoj\r\nsvet\nako\nsvetlo\nČaj\nx\n");
+  ASSERT_TRUE(d);
+  const std::pair<std::string, double> cases[] = {
+      {"ahojsvet", 4}, {"ahojsvetlo", 6}, {"xxakoxx", 1}, {"ČAJ", 2}, {"qqqq", 0}, {"", 0}};
+  for (const auto& [text, coverage] : cases) EXPECT_EQ(d->Coverage(text), coverage) << text;
+  EXPECT_FALSE(Dictionary::FromWordList("a\nbc\n"));
+}
+
+// The worked example of the grille code: digits 0 1 2 3 for N = 4.
+TEST(Layout, CodeBuildsTheDocumentedMapAndBack) {
+  const GrilleLayout layout(4, false);
+  const Grille g{{0, 1, 2, 3}, 0};
+  const CellMap cells = layout.Cells(g);
+  const int rows[4][4] = {{0, 1, 3, 1}, {2, 3, 0, 2}, {0, 2, 1, 0}, {3, 1, 3, 2}};
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(cells[x][y], rows[y][x]) << x << "," << y;
+  EXPECT_EQ(layout.Code(g), "0123");
+  EXPECT_EQ(GrilleLayout(5, false).Code({{0, 1, 2, 3, 0, 1}, 2}), "0123012");
+  EXPECT_EQ(GrilleLayout(5, true).Code({{0, 1, 2, 3, 0, 1}, 0}), "012301");
+}
+
+// Every grille of a small size through the engine; the exhaustive search
+// must reach the best score there is, whatever its bound cut.
+struct SmallCase {
+  int n;
+  bool fixedCentre;
+  const char* plain;
+};
+
+class ExhaustiveSearchCases : public ::testing::TestWithParam<SmallCase> {};
+
+TEST_P(ExhaustiveSearchCases, FindsTheBestGrilleAndThePlainText) {
+  const auto [n, fixedCentre, plainText] = GetParam();
+  const NgramModel& model = Model("EN");
+  const std::string plain = PadToGrid(plainText, n);
+  const GrilleLayout layout(n, fixedCentre);
+  const std::string cipher = Encrypt(plain, RandomCells(n, fixedCentre, 7));
+
+  double best = -1e300;
+  if (layout.orbitCount() <= 6) {
+    Grille g{std::vector<std::uint8_t>(layout.orbitCount(), 0), 0};
+    const int total = (1 << (2 * layout.orbitCount())) * layout.centreChoices();
+    for (int code = 0; code < total; ++code) {
+      for (int o = 0; o < layout.orbitCount(); ++o) g.orbitValues[o] = (code >> (2 * o)) & 3;
+      g.centre = code >> (2 * layout.orbitCount());
+      best = std::max(best, model.Score(layout.PlainText(cipher, g)));
+    }
+  }
+  SolveRequest r;
+  r.size = n;
+  r.cipher = cipher;
+  r.search = SearchMode::kExhaustive;
+  r.fixedCentre = fixedCentre;
+  r.threads = 2;
+  r.model = &model;
+  const SolveResult result = Solve(r);
+  EXPECT_EQ(result.plainText, plain);
+  EXPECT_EQ(result.plainText, layout.PlainText(cipher, result.grille));
+  if (best > -1e300) EXPECT_NEAR(result.score, best, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ExhaustiveSearchCases,
+                         ::testing::Values(SmallCase{4, false, "attackatdawnnow"},
+                                           SmallCase{5, false, "meetmeatthebridgetonight"},
+                                           SmallCase{5, true, "meetmeatthebridgetonight"},
+                                           SmallCase{6, false, "thekingwillarriveonmondaymorning"},
+                                           SmallCase{7, true, "wewillholdthenorthernpassuntilthesecond"}));
+
+TEST(ExhaustiveSearch, DictionaryScoringReachesTheBestCoverage) {
+  const auto d = Dictionary::FromWordList("attack\ndawn\nnow\nthe\nat\n");
+  const GrilleLayout layout(4, false);
+  const std::string plain = "attackatdawnnow ";
+  const std::string cipher = Encrypt(plain, RandomCells(4, false, 3));
+  double best = 0;
+  for (int code = 0; code < 256; ++code) {
+    const Grille g{{std::uint8_t(code & 3), std::uint8_t((code >> 2) & 3), std::uint8_t((code >> 4) & 3),
+                    std::uint8_t(code >> 6)},
+                   0};
+    best = std::max(best, d->Coverage(layout.PlainText(cipher, g)));
+  }
+  SolveRequest r;
+  r.size = 4;
+  r.cipher = cipher;
+  r.search = SearchMode::kExhaustive;
+  r.scoring = Scoring::kDictionary;
+  r.model = &Model("EN");
+  r.dictionary = &*d;
+  const SolveResult result = Solve(r);
+  EXPECT_EQ(result.score, best);
+  EXPECT_EQ(d->Coverage(result.plainText), best);
+}
+
+struct HeuristicCase {
+  const char* language;
+  int n;
+  const char* plain;
+};
+
+class HeuristicSearchCases : public ::testing::TestWithParam<HeuristicCase> {};
+
+TEST_P(HeuristicSearchCases, RecoversThePlainText) {
+  const auto [language, n, plainText] = GetParam();
+  const std::string plain = PadToGrid(plainText, n);
+  SolveRequest r;
+  r.size = n;
+  r.cipher = Encrypt(plain, RandomCells(n, false, 11));
+  r.threads = 2;
+  r.model = &Model(language);
+  EXPECT_EQ(Solve(r).plainText, plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, HeuristicSearchCases,
+    ::testing::Values(
+        HeuristicCase{"EN", 8, "andthelordspokeuntomosessayingspeakuntothechildrenofisraelthat"},
+        HeuristicCase{"SK", 9, "súborsanepodarilootvoriťpretoženeexistujealebonemáteprístupovéprávazadaj"},
+        HeuristicCase{"EN", 11,
+                      "inthebeginningwasthewordandthewordwaswithgodandthewordwasgodthesamewasinthebeginningwith"
+                      "godallthingsweremadethroughhim"},
+        HeuristicCase{"SK", 15,
+                      "ČAKÁMENAVÁSPRIMOSTEOPOLNOCIPRINESTEMAPUAKĽÚČEODTRINÁSTEJKOMNATYNIKOMUNEHOVORTEKAMIDETEAŽ"
+                      "DORÁNASAVRÁTIMESPOLUVŠETCISPRÁVYPOSIELAJTELENCEZDÔVERYHODNÉHOPOSLAHESLOOSTÁVATAKÉISTÉ"}));
+
+TEST(Solve, AStopReturnsAGrilleAtOnce) {
+  const std::atomic<bool> stop{true};
+  SolveRequest r;
+  r.size = 10;
+  r.cipher = "shorttextpaddedwithblanks";
+  r.search = SearchMode::kExhaustive;
+  r.model = &Model("EN");
+  r.stop = &stop;
+  const SolveResult result = Solve(r);
+  const GrilleLayout layout(10, false);
+  EXPECT_EQ(result.code.size(), 25u);
+  EXPECT_EQ(result.plainText, layout.PlainText(PadToGrid(r.cipher, 10), result.grille));
+}
+
+TEST(Exchange, QueryLinesEndInAnyWay) {
+  for (const char* file : {"5\r\nABC\r\n4\r\nd.txt\r\nt.txt\r\nFALSE\r\n3000\r\n", "5\nABC\n4\nd.txt\nt.txt\nFALSE\n3000",
+                           "5\rABC\r4\rd.txt\rt.txt\rFALSE\r3000\r"}) {
+    const auto parsed = ParseQuery(file);
+    ASSERT_TRUE(parsed.query) << parsed.error;
+    EXPECT_EQ(parsed.query->size, 5);
+    EXPECT_EQ(parsed.query->cipher, "ABC");
+    EXPECT_EQ(parsed.query->search, SearchMode::kHeuristic);
+    EXPECT_EQ(parsed.query->scoring, Scoring::kTrigrams);
+    EXPECT_EQ(parsed.query->statisticsPath, "t.txt");
+    EXPECT_EQ(parsed.query->timeLimit.count(), 3000);
+  }
+}
+
+TEST(Exchange, ModesAndMissingTimeLimit) {
+  const std::pair<const char*, std::pair<SearchMode, Scoring>> modes[] = {
+      {"1", {SearchMode::kExhaustive, Scoring::kDictionary}},
+      {"2", {SearchMode::kExhaustive, Scoring::kTrigrams}},
+      {"3", {SearchMode::kHeuristic, Scoring::kDictionary}},
+      {"4", {SearchMode::kHeuristic, Scoring::kTrigrams}}};
+  for (const auto& [mode, expected] : modes) {
+    // Six lines: the window could not form a time limit.
+    const auto parsed = ParseQuery(std::string("8\r\nX\r\n") + mode + "\r\nd\r\nt\r\nTRUE\r\n");
+    ASSERT_TRUE(parsed.query) << mode;
+    EXPECT_EQ(parsed.query->search, expected.first);
+    EXPECT_EQ(parsed.query->scoring, expected.second);
+    EXPECT_TRUE(parsed.query->fixedCentre);
+    EXPECT_EQ(parsed.query->timeLimit, kDefaultTimeLimit);
+  }
+}
+
+TEST(Exchange, BadQueriesAreRefusedWithAReason) {
+  const char* bad[] = {
+      "",
+      "8\r\nX\r\n4\r\nd\r\nt\r\n",
+      "16\r\nX\r\n4\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
+      "3\r\nX\r\n4\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
+      " 8\r\nX\r\n4\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
+      "8\r\nX\r\n5\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
+      "8\r\nX\r\n0\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
+      "8\r\nX\r\n4\r\nd\r\nt\r\ntrue\r\n5000\r\n",
+      "8\r\nX\r\n4\r\nd\r\nt\r\nFALSE\r\nfive\r\n",
+      "8\r\nX\r\n4\r\nd\r\nt\r\nFALSE\r\n99999999999\r\n",
+  };
+  for (const char* file : bad) {
+    const auto parsed = ParseQuery(file);
+    EXPECT_FALSE(parsed.query) << file;
+    EXPECT_FALSE(parsed.error.empty());
+  }
+}
+
+}  // namespace
+}  // namespace grille::solver
