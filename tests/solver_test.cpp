@@ -140,7 +140,9 @@ TEST_P(ExhaustiveSearchCases, FindsTheBestGrilleAndThePlainText) {
   const SolveResult result = Solve(r);
   EXPECT_EQ(result.plainText, plain);
   EXPECT_EQ(result.plainText, layout.PlainText(cipher, result.grille));
-  if (best > -1e300) EXPECT_NEAR(result.score, best, 1e-6);
+  if (best > -1e300) {
+    EXPECT_NEAR(result.score, best, 1e-6);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ExhaustiveSearchCases,
@@ -184,7 +186,7 @@ class HeuristicSearchCases : public ::testing::TestWithParam<HeuristicCase> {};
 
 TEST_P(HeuristicSearchCases, RecoversThePlainText) {
   const auto [language, n, plainText] = GetParam();
-  const std::string plain = PadToGrid(plainText, n);
+  const std::string plain = PadToGrid(plainText, n).substr(0, n * n);
   SolveRequest r;
   r.size = n;
   r.cipher = Encrypt(plain, RandomCells(n, false, 11));
@@ -196,14 +198,15 @@ TEST_P(HeuristicSearchCases, RecoversThePlainText) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, HeuristicSearchCases,
     ::testing::Values(
-        HeuristicCase{"EN", 8, "andthelordspokeuntomosessayingspeakuntothechildrenofisraelthat"},
+        HeuristicCase{"EN", 8, "andthelordspokeuntomosessayingspeakuntothechildrenofisrael"},
         HeuristicCase{"SK", 9, "súborsanepodarilootvoriťpretoženeexistujealebonemáteprístupovéprávazadaj"},
         HeuristicCase{"EN", 11,
                       "inthebeginningwasthewordandthewordwaswithgodandthewordwasgodthesamewasinthebeginningwith"
                       "godallthingsweremadethroughhim"},
         HeuristicCase{"SK", 15,
                       "ČAKÁMENAVÁSPRIMOSTEOPOLNOCIPRINESTEMAPUAKĽÚČEODTRINÁSTEJKOMNATYNIKOMUNEHOVORTEKAMIDETEAŽ"
-                      "DORÁNASAVRÁTIMESPOLUVŠETCISPRÁVYPOSIELAJTELENCEZDÔVERYHODNÉHOPOSLAHESLOOSTÁVATAKÉISTÉ"}));
+                      "DORÁNASAVRÁTIMESPOLUVŠETCISPRÁVYPOSIELAJTELENCEZDÔVERYHODNÉHOPOSLAHESLOOSTÁVATAKÉISTÉ"
+                      "AKBYSTESANEVRÁTILIDOPIATKUPOŠLITESPRÁVUBRATOVIVOVIEDNI"}));
 
 TEST(Solve, AStopReturnsAGrilleAtOnce) {
   const std::atomic<bool> stop{true};
