@@ -33,7 +33,7 @@ struct Options {
   std::string samples = "bench/samples";
   std::string data = "data";
   std::string words = "build/run/data";
-  int minSize = 4, maxSize = 15, maxExhaustiveSize = 7;
+  int minSize = 4, maxSize = 15, maxExhaustiveSize = 7, maxExhaustiveDictionarySize = 6;
   int trials = 20;
   double seconds = 10;
   int threads = 2;
@@ -56,6 +56,7 @@ void Usage() {
   std::cout << "usage: solver_accuracy [OPTIONS]\n"
                "  --sizes A-B          grid sizes (default 4-15)\n"
                "  --bf-up-to N         largest size for the exhaustive search (default 7)\n"
+               "  --bf-dictionary-up-to N   the same with dictionary scoring (default 6)\n"
                "  --trials K           cipher texts per size, language, mode and scoring (default 20)\n"
                "  --seconds S          time limit of the heuristic search (default 10)\n"
                "  --threads K          threads per solve (default 2)\n"
@@ -77,6 +78,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       o.minSize = std::stoi(v.substr(0, dash));
       o.maxSize = dash == std::string::npos ? o.minSize : std::stoi(v.substr(dash + 1));
     } else if (a == "--bf-up-to") o.maxExhaustiveSize = std::stoi(next());
+    else if (a == "--bf-dictionary-up-to") o.maxExhaustiveDictionarySize = std::stoi(next());
     else if (a == "--trials") o.trials = std::stoi(next());
     else if (a == "--seconds") o.seconds = std::stod(next());
     else if (a == "--threads") o.threads = std::stoi(next());
@@ -145,7 +147,8 @@ int main(int argc, char** argv) {
     for (const auto& l : o.languages)
       for (const auto& mode : o.modes)
         for (const auto& score : o.scores) {
-          if (mode == "bf" && n > o.maxExhaustiveSize) continue;
+          if (mode == "bf" && n > (score == "dictionary" ? o.maxExhaustiveDictionarySize : o.maxExhaustiveSize))
+            continue;
           Language& lang = languages[l];
           std::mt19937 random(1000 * n + (l == "sk"));
           RandomSource grilles(static_cast<std::uint32_t>(n));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <iostream>
 #include <iterator>
@@ -119,9 +120,17 @@ constexpr const char* kSolveHelp =
     "  --seconds S          time limit of the heuristic search (default 5)\n"
     "  --threads K          threads to use (default: every core)\n";
 
+// The time limit counts from the start of the command, so loading the
+// files (two seconds for a large word list) comes out of it.
+std::chrono::milliseconds TimeLeft(std::chrono::milliseconds limit, std::chrono::steady_clock::time_point started) {
+  const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+  return std::max(std::chrono::milliseconds(0), limit - spent);
+}
+
 }  // namespace
 
 int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  const auto started = std::chrono::steady_clock::now();
   solver::SolveRequest request;
   request.threads = DefaultThreads();
   std::optional<int> size;
@@ -185,6 +194,7 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
   }
   request.size = *size;
   request.cipher = *cipher;
+  request.timeLimit = TimeLeft(request.timeLimit, started);
   request.model = loaded.model.get();
   request.dictionary = loaded.dictionary.get();
   request.stop = &stopRequested;
@@ -196,6 +206,7 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
 }
 
 int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
+  const auto started = std::chrono::steady_clock::now();
   std::string path = "out.txt";
   int threads = DefaultThreads();
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -241,7 +252,7 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
   request.search = q.search;
   request.scoring = q.scoring;
   request.fixedCentre = q.fixedCentre;
-  request.timeLimit = q.timeLimit;
+  request.timeLimit = TimeLeft(q.timeLimit, started);
   request.threads = threads;
   request.model = loaded.model.get();
   request.dictionary = loaded.dictionary.get();
