@@ -48,24 +48,14 @@ int CellValue(const GrilleLayout& layout, const OrbitBits& bits, int centre, int
   return o == GrilleLayout::kCentreOrbit ? centre : (bits.Get(o) + layout.turnAt(p)) & 3;
 }
 
-// The positions that open an orbit, in reading order, with the end of the
-// grid appended.
-std::vector<int> Openings(const GrilleLayout& layout) {
-  std::vector<int> openings;
-  for (int p = 0; p < layout.cellCount(); ++p)
-    if (layout.opensOrbit(p)) openings.push_back(p);
-  openings.push_back(layout.cellCount());
-  return openings;
-}
+// ---------------------------------------------------------------- order
 
-// ---------------------------------------------------------------- beam
-
-// The beam places cells from both ends of the plain text at once: cell p
-// from the front takes letter (earlier cells with its value) of its quarter,
-// and cell p from the back takes letter (quarter length - 1 - later cells
-// with its value). Opening an orbit in the first row thus also fixes a
-// letter in the last row at once, which doubles the evidence for each
-// choice where the beam is narrowest.
+// Both searches place cells from both ends of the plain text at once: cell
+// p from the front takes letter (earlier cells with its value) of its
+// quarter, and cell p from the back takes letter (quarter length - 1 - later
+// cells with its value). The cell that mirrors p through the centre, N*N-1-p,
+// lies in p's orbit, so opening an orbit at the front fixes a letter at the
+// back at once, which doubles the evidence for each choice.
 struct Step {
   int cell;
   bool fromBack;
@@ -75,9 +65,10 @@ struct Step {
 // Forced cells first, from either end, so that every opening is followed
 // by all the letters it settles before the next opening; openings
 // alternate between the ends. A text shorter than the grid ends in blanks;
-// starting the back in them still pays, as the turned partner of a first-row
-// cell lies in the last row, and a quarter has only so many blanks.
-std::vector<Step> Schedule(const GrilleLayout& layout) {
+// starting the back in them still pays, as the mirror of a first-row cell
+// lies in the last row, and a quarter has only so many blanks. Without
+// bothEnds, plain reading order.
+std::vector<Step> Schedule(const GrilleLayout& layout, bool bothEnds) {
   std::vector<Step> steps;
   std::vector<bool> met(layout.orbitCount(), false);
   auto forced = [&](int p) { return layout.orbitAt(p) == GrilleLayout::kCentreOrbit || met[layout.orbitAt(p)]; };
@@ -85,7 +76,7 @@ std::vector<Step> Schedule(const GrilleLayout& layout) {
   bool openFromBack = false;
   while (front <= back) {
     bool fromBack;
-    if (forced(front)) fromBack = false;
+    if (!bothEnds || forced(front)) fromBack = false;
     else if (forced(back)) fromBack = true;
     else fromBack = std::exchange(openFromBack, !openFromBack);
     const int p = fromBack ? back-- : front++;
@@ -95,6 +86,16 @@ std::vector<Step> Schedule(const GrilleLayout& layout) {
   }
   return steps;
 }
+
+// Where a cell's letter lies in the cipher text, given the letters already
+// taken from the front and the back of each quarter.
+int CipherIndex(const GrilleLayout& layout, int centre, const Step& step, int v, std::uint8_t* used,
+                std::uint8_t* usedBack) {
+  if (step.fromBack) return layout.quarterStarts(centre)[v] + layout.quarterLength(centre, v) - 1 - usedBack[v]++;
+  return layout.quarterStarts(centre)[v] + used[v]++;
+}
+
+// ---------------------------------------------------------------- beam
 
 struct BeamState {
   OrbitBits bits;
@@ -116,8 +117,9 @@ class Beam {
         order_(model.order()) {}
 
   void Take(BeamState& s, const Step& step, int v) const {
-    if (step.fromBack) TakeBack(s, step.cell, v);
-    else TakeFront(s, step.cell, v);
+    const std::uint8_t b = cipher_[CipherIndex(layout_, s.centre, step, v, s.used, s.usedBack)];
+    if (step.fromBack) TakeBack(s, step.cell, b);
+    else TakeFront(s, step.cell, b);
   }
 
   void Open(BeamState& s, const Step& step, int v) const {
@@ -128,8 +130,7 @@ class Beam {
   void Force(BeamState& s, const Step& step) const { Take(s, step, CellValue(layout_, s.bits, s.centre, step.cell)); }
 
  private:
-  void TakeFront(BeamState& s, int p, int v) const {
-    const std::uint8_t b = cipher_[layout_.quarterStarts(s.centre)[v] + s.used[v]++];
+  void TakeFront(BeamState& s, int p, std::uint8_t b) const {
     const int symbol = model_.Symbol(s.before, b);
     s.score += model_.LogProb(p, s.context, symbol);
     s.context = model_.NextContext(s.context, symbol);
@@ -139,9 +140,7 @@ class Beam {
   // The letter at p completes the n-gram that ends `order` cells later:
   // its bytes are p's and the back's first `order` bytes (p's byte only
   // settles how the next one folds).
-  void TakeBack(BeamState& s, int p, int v) const {
-    const int index = layout_.quarterStarts(s.centre)[v] + layout_.quarterLength(s.centre, v) - 1 - s.usedBack[v]++;
-    const std::uint8_t b = cipher_[index];
+  void TakeBack(BeamState& s, int p, std::uint8_t b) const {
     if (order_ > 1 && p + order_ < layout_.cellCount()) {
       std::uint32_t context = 0;
       std::uint8_t before = b;
@@ -168,7 +167,7 @@ class Beam {
 std::vector<Candidate> BeamSearch(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
                                   int width, const SearchControl& control) {
   const Beam beam(layout, cipher, model);
-  const auto steps = Schedule(layout);
+  const auto steps = Schedule(layout, true);
   std::vector<BeamState> states;
   for (int c = 0; c < layout.centreChoices(); ++c) {
     BeamState s;
@@ -216,59 +215,98 @@ std::vector<Candidate> BeamSearch(const GrilleLayout& layout, std::string_view c
 
 namespace {
 
-// The best total a scorer can still add for the letters left in the four
-// quarters; the sum of each left letter's best log probability bounds the
-// n-gram score of any arrangement of them.
+// Scoring along one path of the exhaustive search, one entry per step.
+// Front letters add their n-gram at once; a back letter adds the n-gram that
+// ends `order` cells after it, whose bytes are then all known. The bound
+// adds, for every letter not yet placed and for the first letters of the
+// back whose n-grams are still open, the best log probability that letter
+// can have anywhere: no arrangement of them can score more.
 class NgramTrack {
  public:
-  NgramTrack(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model)
-      : model_(model), n2_(layout.cellCount()), context_(n2_ + 1), score_(n2_ + 1) {
+  static constexpr bool kBothEnds = true;
+
+  NgramTrack(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
+             const std::vector<Step>& steps)
+      : model_(model), n2_(layout.cellCount()), order_(model.order()), score_(steps.size() + 1),
+        context_(steps.size() + 1), backStart_(steps.size() + 1, n2_) {
+    for (std::size_t i = 0; i < steps.size(); ++i)
+      backStart_[i + 1] = steps[i].fromBack ? steps[i].cell : backStart_[i];
     for (int c = 0; c < layout.centreChoices(); ++c)
       for (int r = 0; r < 4; ++r) {
         const int start = layout.quarterStarts(c)[r];
-        const int length = layout.quarterLength(c, r);
-        auto& suffix = suffixBest_[c][r];
-        suffix.assign(length + 1, 0.0);
-        for (int j = length - 1; j >= 0; --j)
-          suffix[j] = suffix[j + 1] + model.BestLogProb(static_cast<std::uint8_t>(cipher[start + j]));
+        auto& prefix = prefixBest_[c][r];
+        prefix.assign(layout.quarterLength(c, r) + 1, 0.0);
+        for (int j = 0; j < layout.quarterLength(c, r); ++j)
+          prefix[j + 1] = prefix[j] + model.BestLogProb(static_cast<std::uint8_t>(cipher[start + j]));
       }
   }
+
   void Reset() {
-    context_[0] = 0;
     score_[0] = 0;
+    context_[0] = 0;
   }
-  double Score(int p) const { return score_[p]; }
-  // text[0..p] written: the state after p+1 letters.
-  void Extend(const std::uint8_t* text, int p) {
-    const int symbol = model_.Symbol(p ? text[p - 1] : 0, text[p]);
-    score_[p + 1] = score_[p] + model_.LogProb(p, context_[p], symbol);
-    context_[p + 1] = model_.NextContext(context_[p], symbol);
+
+  void Place(std::size_t i, const Step& step, const std::uint8_t* text) {
+    const int p = step.cell;
+    if (!step.fromBack) {
+      const int symbol = model_.Symbol(p ? text[p - 1] : 0, text[p]);
+      score_[i + 1] = score_[i] + model_.LogProb(p, context_[i], symbol);
+      context_[i + 1] = model_.NextContext(context_[i], symbol);
+      return;
+    }
+    context_[i + 1] = context_[i];
+    score_[i + 1] = score_[i];
+    if (order_ > 1 && p + order_ < n2_) {
+      std::uint32_t context = 0;
+      int symbol = 0;
+      for (int q = p + 1; q <= p + order_; ++q) {
+        symbol = model_.Symbol(text[q - 1], text[q]);
+        if (q < p + order_) context = context * model_.alphabetSize() + symbol;
+      }
+      score_[i + 1] += model_.Longest()[context * model_.alphabetSize() + symbol];
+    }
   }
-  double Bound(int p, int centre, const std::uint8_t* used) const {
-    const auto& s = suffixBest_[centre];
-    return score_[p] + s[0][used[0]] + s[1][used[1]] + s[2][used[2]] + s[3][used[3]];
+
+  double Bound(std::size_t i, int centre, const std::uint8_t* used, const std::uint8_t* usedBack,
+               const std::uint8_t* text) const {
+    double bound = score_[i];
+    const auto& prefix = prefixBest_[centre];
+    for (int r = 0; r < 4; ++r) bound += prefix[r][prefix[r].size() - 1 - usedBack[r]] - prefix[r][used[r]];
+    const int back = backStart_[i];
+    for (int q = back; q < back + order_ && q < n2_; ++q) bound += model_.BestLogProb(text[q]);
+    return bound;
+  }
+
+  double Leaf(const std::uint8_t* text) const {
+    return model_.Score(std::string_view(reinterpret_cast<const char*>(text), n2_));
   }
 
  private:
   const NgramModel& model_;
-  int n2_;
-  std::vector<std::uint32_t> context_;
+  int n2_, order_;
   std::vector<double> score_;
-  std::vector<double> suffixBest_[4][4];
+  std::vector<std::uint32_t> context_;
+  std::vector<int> backStart_;  // first cell placed from the back after each step
+  std::vector<double> prefixBest_[4][4];
 };
 
-// Coverage can grow by at most one per letter still to come, plus the
-// part of a word that started before p and ends after it.
+// Coverage in reading order; it can grow by at most one per letter still to
+// come, plus the part of a word that started before and ends after.
 class DictionaryTrack {
  public:
-  DictionaryTrack(const GrilleLayout& layout, std::string_view, const Dictionary& dictionary)
-      : dictionary_(dictionary), n2_(layout.cellCount()), best_(n2_ + 1) {}
+  static constexpr bool kBothEnds = false;
+
+  DictionaryTrack(const GrilleLayout& layout, std::string_view, const Dictionary& dictionary,
+                  const std::vector<Step>& steps)
+      : dictionary_(dictionary), n2_(layout.cellCount()), best_(steps.size() + 1) {}
   void Reset() { best_[0] = 0; }
-  double Score(int p) const { return best_[p]; }
-  void Extend(const std::uint8_t* text, int p) { best_[p + 1] = dictionary_.Extend(text, best_.data(), p); }
-  double Bound(int p, int, const std::uint8_t*) const {
-    return best_[p] + (n2_ - p) + dictionary_.longestWord();
+  void Place(std::size_t i, const Step& step, const std::uint8_t* text) {
+    best_[i + 1] = dictionary_.Extend(text, best_.data(), step.cell);
   }
+  double Bound(std::size_t i, int, const std::uint8_t*, const std::uint8_t*, const std::uint8_t*) const {
+    return best_[i] + (n2_ - static_cast<int>(i)) + dictionary_.longestWord();
+  }
+  double Leaf(const std::uint8_t*) const { return best_[n2_]; }
 
  private:
   const Dictionary& dictionary_;
@@ -282,6 +320,13 @@ struct Task {
   int centre = 0;
 };
 
+struct PathState {
+  OrbitBits bits;
+  int centre = 0;
+  std::uint8_t used[4] = {0, 0, 0, 0};
+  std::uint8_t usedBack[4] = {0, 0, 0, 0};
+};
+
 template <class Track, class Scorer>
 class Exhaustive {
  public:
@@ -291,7 +336,11 @@ class Exhaustive {
         cipherView_(cipher),
         scorer_(scorer),
         control_(control),
-        openings_(Openings(layout)) {}
+        steps_(Schedule(layout, Track::kBothEnds)) {
+    for (std::size_t i = 0; i < steps_.size(); ++i)
+      if (steps_[i].opens) openings_.push_back(i);
+    openings_.push_back(steps_.size());
+  }
 
   Candidate Run(const Candidate& seed) {
     best_ = seed;
@@ -300,11 +349,13 @@ class Exhaustive {
     std::atomic<std::size_t> next{0}, done{0};
     const auto started = std::chrono::steady_clock::now();
     auto work = [&] {
-      Track track(layout_, cipherView_, scorer_);
+      Track track(layout_, cipherView_, scorer_, steps_);
       std::vector<std::uint8_t> text(layout_.cellCount());
       for (std::size_t t; (t = next.fetch_add(1)) < tasks.size();) {
         if (Stopped()) break;
-        Walk(track, text.data(), tasks[t]);
+        track.Reset();
+        PathState state{tasks[t].bits, tasks[t].centre};
+        Descend(track, text.data(), state, 0);
         done.fetch_add(1);
       }
     };
@@ -336,14 +387,15 @@ class Exhaustive {
     control_.progress(share, share > 0 ? elapsed * (1 - share) / share : -1);
   }
 
-  // Enough prefixes to keep every thread busy to the end.
-  std::vector<Task> MakeTasks() const {
+  // Enough prefixes to keep every thread busy to the end: the values of the
+  // first few opened orbits, for every centre value.
+  std::vector<Task> MakeTasks() {
     std::vector<Task> tasks;
     for (int c = 0; c < layout_.centreChoices(); ++c) tasks.push_back({{}, c});
-    std::size_t depth = 0;
-    while (tasks.size() < 256 * static_cast<std::size_t>(control_.threads) && depth + 1 < openings_.size() - 1) {
+    taskDepth_ = 0;
+    while (tasks.size() < 256 * static_cast<std::size_t>(control_.threads) && taskDepth_ + 1 < openings_.size()) {
       std::vector<Task> deeper;
-      const int o = layout_.orbitAt(openings_[depth]);
+      const int o = layout_.orbitAt(steps_[openings_[taskDepth_]].cell);
       for (const auto& t : tasks)
         for (int d = 0; d < 4; ++d) {
           Task child = t;
@@ -351,70 +403,64 @@ class Exhaustive {
           deeper.push_back(child);
         }
       tasks.swap(deeper);
-      ++depth;
+      ++taskDepth_;
     }
-    taskDepth_ = depth;
     return tasks;
   }
 
-  void Walk(Track& track, std::uint8_t* text, const Task& task) {
-    track.Reset();
-    std::uint8_t used[4] = {0, 0, 0, 0};
-    OrbitBits bits = task.bits;
-    Descend(track, text, bits, task.centre, used, 0, taskDepth_);
-  }
-
-  // Cells from openings_[i] on; orbits of openings below `fixedUpTo` are
-  // already set in bits.
-  void Descend(Track& track, std::uint8_t* text, OrbitBits& bits, int centre, std::uint8_t* used, std::size_t i,
-               std::size_t fixedUpTo) {
-    const int p = openings_[i];
-    const int o = layout_.orbitAt(p);
-    if (p == layout_.cellCount()) {
-      Offer(track.Score(p), bits, centre);
+  // Steps from openings_[k] on; the orbits of the first taskDepth_ openings
+  // are already set in the state.
+  void Descend(Track& track, std::uint8_t* text, const PathState& state, std::size_t k) {
+    const std::size_t i = openings_[k];
+    if (i == steps_.size()) {
+      const double score = track.Leaf(text);
+      if (score > bestScore_.load(std::memory_order_relaxed)) Offer(score, state);
       return;
     }
-    const int firstValue = i < fixedUpTo ? (bits.Get(o) + layout_.turnAt(p)) & 3 : 0;
-    const int lastValue = i < fixedUpTo ? firstValue : 3;
+    const Step& step = steps_[i];
+    const int o = layout_.orbitAt(step.cell);
+    const bool preset = k < taskDepth_;
+    const int firstValue = preset ? (state.bits.Get(o) + layout_.turnAt(step.cell)) & 3 : 0;
+    const int lastValue = preset ? firstValue : 3;
     for (int v = firstValue; v <= lastValue; ++v) {
       if (Stopped()) return;
-      OrbitBits childBits = bits;
-      if (i >= fixedUpTo) childBits.Set(o, (v - layout_.turnAt(p)) & 3);
-      std::uint8_t childUsed[4] = {used[0], used[1], used[2], used[3]};
-      if (Follow(track, text, childBits, centre, childUsed, p, v, openings_[i + 1]))
-        Descend(track, text, childBits, centre, childUsed, i + 1, fixedUpTo);
+      PathState child = state;
+      if (!preset) child.bits.Set(o, (v - layout_.turnAt(step.cell)) & 3);
+      if (Follow(track, text, child, i, v, openings_[k + 1])) Descend(track, text, child, k + 1);
     }
   }
 
-  // Writes cell p (value v) and the forced cells after it up to `to`;
+  // Places step i (value v) and the forced steps after it up to `to`;
   // false as soon as the bound says the branch cannot win.
-  bool Follow(Track& track, std::uint8_t* text, const OrbitBits& bits, int centre, std::uint8_t* used, int p, int v,
-              int to) {
+  bool Follow(Track& track, std::uint8_t* text, PathState& s, std::size_t i, int v, std::size_t to) {
     const double best = bestScore_.load(std::memory_order_relaxed);
-    for (int q = p; q < to; ++q) {
-      const int value = q == p ? v : CellValue(layout_, bits, centre, q);
-      text[q] = cipher_[layout_.quarterStarts(centre)[value] + used[value]++];
-      track.Extend(text, q);
-      if (track.Bound(q + 1, centre, used) < best - kSlack) return false;
+    for (std::size_t j = i; j < to; ++j) {
+      const Step& step = steps_[j];
+      const int value = j == i ? v : CellValue(layout_, s.bits, s.centre, step.cell);
+      text[step.cell] = cipher_[CipherIndex(layout_, s.centre, step, value, s.used, s.usedBack)];
+      track.Place(j, step, text);
+      if (track.Bound(j + 1, s.centre, s.used, s.usedBack, text) < best - kSlack) return false;
     }
     return true;
   }
 
-  void Offer(double score, const OrbitBits& bits, int centre) {
+  void Offer(double score, const PathState& s) {
     std::lock_guard lock(mutex_);
     if (score <= best_.score && !best_.grille.orbitValues.empty()) return;
-    best_ = {ToGrille(layout_, bits, centre), score};
+    best_ = {ToGrille(layout_, s.bits, s.centre), score};
     bestScore_.store(score);
   }
 
+  // Scores add up in a different order along a path than in the bound.
   static constexpr double kSlack = 1e-6;
   const GrilleLayout& layout_;
   const std::uint8_t* cipher_;
   std::string_view cipherView_;
   const Scorer& scorer_;
   const SearchControl& control_;
-  const std::vector<int> openings_;
-  mutable std::size_t taskDepth_ = 0;
+  const std::vector<Step> steps_;
+  std::vector<std::size_t> openings_;  // steps that open an orbit, then the end
+  std::size_t taskDepth_ = 0;
   std::mutex mutex_;
   Candidate best_;
   std::atomic<double> bestScore_{0};
