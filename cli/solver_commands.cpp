@@ -7,6 +7,7 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -96,9 +97,12 @@ Loaded LoadScoring(solver::Scoring scoring, const std::string& statisticsPath, c
 }
 
 void PrintProgress(std::ostream& err, double share, double secondsLeft) {
-  err << "BF: " << static_cast<int>(share * 100) << " % done";
-  if (secondsLeft >= 0) err << ", about " << static_cast<long long>(secondsLeft + 0.5) << " s left";
-  err << std::endl;
+  char line[96];
+  if (secondsLeft >= 0)
+    std::snprintf(line, sizeof line, "BF: %.2f %% done, about %.0f s left", share * 100, secondsLeft);
+  else
+    std::snprintf(line, sizeof line, "BF: %.2f %% done", share * 100);
+  err << line << std::endl;
 }
 
 std::string JoinLines(std::istream& in) {

@@ -384,16 +384,17 @@ class Exhaustive {
     lastReport_ = now;
     const double share = static_cast<double>(done) / total;
     const double elapsed = std::chrono::duration<double>(now - started).count();
-    control_.progress(share, share > 0 ? elapsed * (1 - share) / share : -1);
+    control_.progress(share, done > 0 ? elapsed * (1 - share) / share : -1);
   }
 
-  // Enough prefixes to keep every thread busy to the end: the values of the
-  // first few opened orbits, for every centre value.
+  // Enough prefixes to keep every thread busy to the end and to tell the
+  // progress finely: the values of the first few opened orbits, for every
+  // centre value.
   std::vector<Task> MakeTasks() {
     std::vector<Task> tasks;
     for (int c = 0; c < layout_.centreChoices(); ++c) tasks.push_back({{}, c});
     taskDepth_ = 0;
-    while (tasks.size() < 256 * static_cast<std::size_t>(control_.threads) && taskDepth_ + 1 < openings_.size()) {
+    while (tasks.size() < 4096 * static_cast<std::size_t>(control_.threads) && taskDepth_ + 1 < openings_.size()) {
       std::vector<Task> deeper;
       const int o = layout_.orbitAt(steps_[openings_[taskDepth_]].cell);
       for (const auto& t : tasks)
