@@ -106,6 +106,7 @@ TEST(Layout, CodeBuildsTheDocumentedMapAndBack) {
 // Every grille of a small size through the engine; the exhaustive search
 // must reach the best score there is, whatever its bound cut.
 struct SmallCase {
+  const char* name;
   int n;
   bool fixedCentre;
   const char* plain;
@@ -114,7 +115,7 @@ struct SmallCase {
 class ExhaustiveSearchCases : public ::testing::TestWithParam<SmallCase> {};
 
 TEST_P(ExhaustiveSearchCases, FindsTheBestGrilleAndThePlainText) {
-  const auto [n, fixedCentre, plainText] = GetParam();
+  const auto [name, n, fixedCentre, plainText] = GetParam();
   const NgramModel& model = Model("EN");
   const std::string plain = PadToGrid(plainText, n);
   const GrilleLayout layout(n, fixedCentre);
@@ -146,11 +147,12 @@ TEST_P(ExhaustiveSearchCases, FindsTheBestGrilleAndThePlainText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ExhaustiveSearchCases,
-                         ::testing::Values(SmallCase{4, false, "attackatdawnnow"},
-                                           SmallCase{5, false, "meetmeatthebridgetonight"},
-                                           SmallCase{5, true, "meetmeatthebridgetonight"},
-                                           SmallCase{6, false, "thekingwillarriveonmondaymorning"},
-                                           SmallCase{7, true, "wewillholdthenorthernpassuntilthesecond"}));
+                         ::testing::Values(SmallCase{"N4", 4, false, "attackatdawnnow"},
+                                           SmallCase{"N5FreeCentre", 5, false, "meetmeatthebridgetonight"},
+                                           SmallCase{"N5FixedCentre", 5, true, "meetmeatthebridgetonight"},
+                                           SmallCase{"N6", 6, false, "thekingwillarriveonmondaymorning"},
+                                           SmallCase{"N7FixedCentre", 7, true, "wewillholdthenorthernpassuntilthesecond"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ExhaustiveSearch, DictionaryScoringReachesTheBestCoverage) {
   const auto d = Dictionary::FromWordList("attack\ndawn\nnow\nthe\nat\n");
@@ -177,6 +179,7 @@ TEST(ExhaustiveSearch, DictionaryScoringReachesTheBestCoverage) {
 }
 
 struct HeuristicCase {
+  const char* name;
   const char* language;
   int n;
   const char* plain;
@@ -185,7 +188,7 @@ struct HeuristicCase {
 class HeuristicSearchCases : public ::testing::TestWithParam<HeuristicCase> {};
 
 TEST_P(HeuristicSearchCases, RecoversThePlainText) {
-  const auto [language, n, plainText] = GetParam();
+  const auto [name, language, n, plainText] = GetParam();
   const std::string plain = PadToGrid(plainText, n).substr(0, n * n);
   SolveRequest r;
   r.size = n;
@@ -198,15 +201,16 @@ TEST_P(HeuristicSearchCases, RecoversThePlainText) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, HeuristicSearchCases,
     ::testing::Values(
-        HeuristicCase{"EN", 8, "andthelordspokeuntomosessayingspeakuntothechildrenofisrael"},
-        HeuristicCase{"SK", 9, "súborsanepodarilootvoriťpretoženeexistujealebonemáteprístupovéprávazadaj"},
-        HeuristicCase{"EN", 11,
+        HeuristicCase{"EnglishN8Padded", "EN", 8, "andthelordspokeuntomosessayingspeakuntothechildrenofisrael"},
+        HeuristicCase{"SlovakN9", "SK", 9, "súborsanepodarilootvoriťpretoženeexistujealebonemáteprístupovéprávazadaj"},
+        HeuristicCase{"EnglishN11", "EN", 11,
                       "inthebeginningwasthewordandthewordwaswithgodandthewordwasgodthesamewasinthebeginningwith"
                       "godallthingsweremadethroughhim"},
-        HeuristicCase{"SK", 15,
+        HeuristicCase{"SlovakN15UpperCase", "SK", 15,
                       "ČAKÁMENAVÁSPRIMOSTEOPOLNOCIPRINESTEMAPUAKĽÚČEODTRINÁSTEJKOMNATYNIKOMUNEHOVORTEKAMIDETEAŽ"
                       "DORÁNASAVRÁTIMESPOLUVŠETCISPRÁVYPOSIELAJTELENCEZDÔVERYHODNÉHOPOSLAHESLOOSTÁVATAKÉISTÉ"
-                      "AKBYSTESANEVRÁTILIDOPIATKUPOŠLITESPRÁVUBRATOVIVOVIEDNI"}));
+                      "AKBYSTESANEVRÁTILIDOPIATKUPOŠLITESPRÁVUBRATOVIVOVIEDNI"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Solve, AStopReturnsAGrilleAtOnce) {
   const std::atomic<bool> stop{true};
