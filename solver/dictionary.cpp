@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <thread>
 
 namespace grille::solver {
 
@@ -9,17 +10,22 @@ std::optional<Dictionary> Dictionary::FromWordList(std::string_view file) {
   Dictionary d;
   std::vector<std::string_view> reversed;
   std::string reversedBuffer;
+  d.buffer_.reserve(file.size());
   // Normalise every word into one buffer, then its reversal into another,
   // so that two million words cost two allocations and not millions.
   std::vector<std::pair<std::size_t, std::size_t>> spans;
   for (std::size_t pos = 0; pos < file.size();) {
     std::size_t end = file.find_first_of("\r\n", pos);
     if (end == std::string_view::npos) end = file.size();
-    const std::string word = NormalizeText(file.substr(pos, end - pos));
+    const std::size_t start = d.buffer_.size();
+    AppendNormalized(file.substr(pos, end - pos), d.buffer_);
     pos = end + 1;
-    if (static_cast<int>(word.size()) < kShortestWord || word.size() > 255) continue;
-    spans.emplace_back(d.buffer_.size(), word.size());
-    d.buffer_ += word;
+    const std::size_t length = d.buffer_.size() - start;
+    if (static_cast<int>(length) < kShortestWord || length > 255) {
+      d.buffer_.resize(start);
+      continue;
+    }
+    spans.emplace_back(start, length);
     d.buffer_.push_back('\n');
   }
   if (spans.empty()) return std::nullopt;
@@ -28,7 +34,14 @@ std::optional<Dictionary> Dictionary::FromWordList(std::string_view file) {
     std::reverse_copy(d.buffer_.begin() + start, d.buffer_.begin() + start + length, reversedBuffer.begin() + start);
     reversed.emplace_back(reversedBuffer.data() + start, length);
   }
-  std::sort(reversed.begin(), reversed.end());
+  // Two halves sorted side by side, then merged: the sort is most of the
+  // time it takes to read two million words.
+  const auto middle = reversed.begin() + reversed.size() / 2;
+  {
+    std::jthread other([&] { std::sort(reversed.begin(), middle); });
+    std::sort(middle, reversed.end());
+  }
+  std::inplace_merge(reversed.begin(), middle, reversed.end());
   reversed.erase(std::unique(reversed.begin(), reversed.end()), reversed.end());
   d.words_ = reversed.size();
 

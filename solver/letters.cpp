@@ -49,6 +49,11 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
 std::string NormalizeText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
+  AppendNormalized(text, out);
+  return out;
+}
+
+void AppendNormalized(std::string_view text, std::string& out) {
   for (std::size_t i = 0; i < text.size();) {
     const auto b = static_cast<std::uint8_t>(text[i]);
     std::uint32_t cp = b;
@@ -65,7 +70,6 @@ std::string NormalizeText(std::string_view text) {
     if (IsLatinLetter(cp)) AppendUtf8(out, LowerLatin(cp));
     i += length;
   }
-  return out;
 }
 
 }  // namespace grille::solver

@@ -28,5 +28,7 @@ std::uint8_t FoldByte(std::uint8_t before, std::uint8_t b);
 // Keeps the letters of a UTF-8 text, lower-cased, and drops everything else
 // (spaces, line breaks, digits, punctuation, letters of other scripts).
 std::string NormalizeText(std::string_view text);
+// The same, appended to out.
+void AppendNormalized(std::string_view text, std::string& out);
 
 }  // namespace grille::solver

@@ -112,6 +112,8 @@ struct SmallCase {
   const char* plain;
 };
 
+void PrintTo(const SmallCase& c, std::ostream* os) { *os << c.name; }
+
 class ExhaustiveSearchCases : public ::testing::TestWithParam<SmallCase> {};
 
 TEST_P(ExhaustiveSearchCases, FindsTheBestGrilleAndThePlainText) {
@@ -184,6 +186,8 @@ struct HeuristicCase {
   int n;
   const char* plain;
 };
+
+void PrintTo(const HeuristicCase& c, std::ostream* os) { *os << c.name; }
 
 class HeuristicSearchCases : public ::testing::TestWithParam<HeuristicCase> {};
 
