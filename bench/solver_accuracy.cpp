@@ -34,7 +34,7 @@ struct Options {
   std::string data = "data";
   std::string words = "build/run/data";
   int minSize = 4, maxSize = 15, maxExhaustiveSize = 7, maxExhaustiveDictionarySize = 6;
-  int trials = 20;
+  int trials = 50;
   double seconds = 10;
   int threads = 2;
   std::vector<std::string> languages{"sk", "en"};
@@ -57,7 +57,7 @@ void Usage() {
                "  --sizes A-B          grid sizes (default 4-15)\n"
                "  --bf-up-to N         largest size for the exhaustive search (default 7)\n"
                "  --bf-dictionary-up-to N   the same with dictionary scoring (default 6)\n"
-               "  --trials K           cipher texts per size, language, mode and scoring (default 20)\n"
+               "  --trials K           cipher texts per size, language, mode and scoring (default 50)\n"
                "  --seconds S          time limit of the heuristic search (default 10)\n"
                "  --threads K          threads per solve (default 2)\n"
                "  --languages sk,en    --modes hc,bf    --scores trigrams,dictionary\n"

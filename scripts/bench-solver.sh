@@ -3,7 +3,7 @@
 # grid size, language, search and scoring, random grilles over held-back
 # text, the share solved exactly and the median and worst time.
 #   scripts/bench-solver.sh [BUILD] [OPTIONS...]    (or BENCH_ARGS="..." make bench-solver)
-# With no options it runs 20 texts per row, sizes 4 to 15, the exhaustive
+# With no options it runs 50 texts per row, sizes 4 to 15, the exhaustive
 # search up to 8 with statistics and up to 6 with the dictionary: about a
 # quarter of an hour on two cores. 'solver_accuracy --help' lists the options.
 set -euo pipefail

@@ -68,12 +68,15 @@ struct Step {
 // starting the back in them still pays, as the mirror of a first-row cell
 // lies in the last row, and a quarter has only so many blanks. Without
 // bothEnds, plain reading order.
-std::vector<Step> Schedule(const GrilleLayout& layout, bool bothEnds) {
+enum class Ends { kFrontOnly, kFrontFirst, kBackFirst };
+
+std::vector<Step> Schedule(const GrilleLayout& layout, Ends ends) {
+  const bool bothEnds = ends != Ends::kFrontOnly;
   std::vector<Step> steps;
   std::vector<bool> met(layout.orbitCount(), false);
   auto forced = [&](int p) { return layout.orbitAt(p) == GrilleLayout::kCentreOrbit || met[layout.orbitAt(p)]; };
   int front = 0, back = layout.cellCount() - 1;
-  bool openFromBack = false;
+  bool openFromBack = ends == Ends::kBackFirst;
   while (front <= back) {
     bool fromBack;
     if (!bothEnds || forced(front)) fromBack = false;
@@ -165,9 +168,9 @@ class Beam {
 }  // namespace
 
 std::vector<Candidate> BeamSearch(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
-                                  int width, const SearchControl& control) {
+                                  int width, bool backFirst, const SearchControl& control) {
   const Beam beam(layout, cipher, model);
-  const auto steps = Schedule(layout, true);
+  const auto steps = Schedule(layout, backFirst ? Ends::kBackFirst : Ends::kFrontFirst);
   std::vector<BeamState> states;
   for (int c = 0; c < layout.centreChoices(); ++c) {
     BeamState s;
@@ -336,7 +339,7 @@ class Exhaustive {
         cipherView_(cipher),
         scorer_(scorer),
         control_(control),
-        steps_(Schedule(layout, Track::kBothEnds)) {
+        steps_(Schedule(layout, Track::kBothEnds ? Ends::kFrontFirst : Ends::kFrontOnly)) {
     for (std::size_t i = 0; i < steps_.size(); ++i)
       if (steps_[i].opens) openings_.push_back(i);
     openings_.push_back(steps_.size());

@@ -1,13 +1,15 @@
-// The two searches over grilles, both building the plain text from its
-// first cell onward (layout.h):
+// The two searches over grilles, both building the plain text from its two
+// ends toward the middle (layout.h; the order is explained in search.cpp):
 //
 // - BeamSearch keeps the best `width` partial grilles by the language
-//   model's score of their plain-text prefix; every step opens the next orbit
-//   in reading order four ways and extends each child through the forced
-//   cells up to the next opening, each letter one table look-up.
+//   model's score of their letters so far; every step opens the next orbit
+//   four ways and extends each child through the cells that this forces, up
+//   to the next opening, each letter one table look-up on top of its
+//   parent's score.
 // - ExhaustiveSearch walks the same tree depth first, every branch, and cuts
-//   a branch only when its prefix score plus an upper bound for the letters
-//   still to come cannot beat the best grille found so far.
+//   a branch only when its score plus an upper bound for the letters still
+//   to come cannot beat the best grille found so far. With dictionary
+//   scoring it walks in plain reading order.
 // Both split their work over threads and stop early when `stop` is raised,
 // returning the best they have.
 #pragma once
@@ -45,8 +47,10 @@ struct SearchControl {
 };
 
 // The final beam, best first; empty if stopped before it was complete.
+// backFirst opens the first orbit at the back: the mirror image of the
+// search, which loses the true grille in other places.
 std::vector<Candidate> BeamSearch(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
-                                  int width, const SearchControl& control);
+                                  int width, bool backFirst, const SearchControl& control);
 
 // The best grille by the model; `seed` (a grille found by other means) lets
 // the bound cut from the start. Without a stop, every grille is accounted for.

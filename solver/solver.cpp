@@ -15,7 +15,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kFirstWidth = 1024;
 constexpr int kWidestBeam = 1 << 18;
-constexpr int kSettledWidth = 4096;
+constexpr int kSettledWidth = 16384;
 constexpr int kAgreeingBeams = 3;
 
 class Scorer {
@@ -23,12 +23,13 @@ class Scorer {
   Scorer(const SolveRequest& r, const GrilleLayout& layout, const std::string& cipher)
       : request_(r), layout_(layout), cipher_(cipher) {}
 
-  // Orders a beam's grilles by the request's scoring and returns the best.
+  // The best of a beam's grilles by the request's scoring; the beam comes
+  // ordered by the statistics already.
   Candidate Best(const std::vector<Candidate>& beam) const {
     if (request_.scoring == Scoring::kTrigrams) return beam.front();
     Candidate best{{}, -std::numeric_limits<double>::infinity()};
     for (const auto& c : beam) {
-      const double coverage = Coverage(c.grille);
+      const double coverage = Score(c.grille);
       if (coverage > best.score) best = {c.grille, coverage};
     }
     return best;
@@ -40,15 +41,14 @@ class Scorer {
   }
 
  private:
-  double Coverage(const Grille& g) const { return Score(g); }
-
   const SolveRequest& request_;
   const GrilleLayout& layout_;
   const std::string& cipher_;
 };
 
-// Beams of doubling width until two in a row pick the same grille, the
-// time is up or the widest beam has run. The first beam always runs whole.
+// Beams of doubling width until three in a row pick the same grille (and
+// the beam is wide enough to trust), the time is up or the widest beam has
+// run. The first beam always runs whole, so there is always an answer.
 Candidate WidenBeams(const SolveRequest& r, const GrilleLayout& layout, const std::string& cipher,
                      const Scorer& scorer, std::optional<Clock::time_point> deadline) {
   Candidate best;
@@ -62,7 +62,10 @@ Candidate WidenBeams(const SolveRequest& r, const GrilleLayout& layout, const st
       control.stop = r.stop;
       control.deadline = deadline;
     }
-    const auto beam = BeamSearch(layout, cipher, *r.model, width, control);
+    // The beams take turns at opening first at the front and at the back,
+    // so that agreeing beams have not lost the same grilles.
+    const bool backFirst = (width / kFirstWidth) % 2 == 0;
+    const auto beam = BeamSearch(layout, cipher, *r.model, width, backFirst, control);
     if (beam.empty()) break;
     const Candidate top = scorer.Best(beam);
     if (top.score > best.score) best = top;

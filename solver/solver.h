@@ -3,8 +3,8 @@
 //
 // Solve pads the cipher text to the grid, runs the search that the request
 // names and turns the winner into the grille code and the engine's own
-// decryption. "HC" runs beam searches of growing width until two in a row
-// agree or the time is up, then polishes the winner orbit by orbit; "BF"
+// decryption. "HC" runs beam searches of growing width until three in a
+// row agree or the time is up, then polishes the winner orbit by orbit; "BF"
 // starts from such a beam's winner and lets the exhaustive search prove or
 // beat it. Dictionary scoring steers the beams by letter statistics and
 // picks among their grilles by word coverage.
