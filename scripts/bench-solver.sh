@@ -5,7 +5,7 @@
 #   scripts/bench-solver.sh [BUILD] [OPTIONS...]    (or BENCH_ARGS="..." make bench-solver)
 # With no options it runs 50 texts per row, sizes 4 to 15, the exhaustive
 # search up to 8 with statistics and up to 6 with the dictionary: about a
-# quarter of an hour on two cores. 'solver_accuracy --help' lists the options.
+# quarter of an hour on two cores (16 minutes here). 'solver_accuracy --help' lists the options.
 set -euo pipefail
 build=${1:-build}
 shift || true

@@ -144,7 +144,7 @@ class Beam {
   // its bytes are p's and the back's first `order` bytes (p's byte only
   // settles how the next one folds).
   void TakeBack(BeamState& s, int p, std::uint8_t b) const {
-    if (order_ > 1 && p + order_ < layout_.cellCount()) {
+    if (p + order_ < layout_.cellCount()) {
       std::uint32_t context = 0;
       std::uint8_t before = b;
       int symbol = 0;
@@ -259,7 +259,7 @@ class NgramTrack {
     }
     context_[i + 1] = context_[i];
     score_[i + 1] = score_[i];
-    if (order_ > 1 && p + order_ < n2_) {
+    if (p + order_ < n2_) {
       std::uint32_t context = 0;
       int symbol = 0;
       for (int q = p + 1; q <= p + order_; ++q) {

@@ -2,6 +2,7 @@
 // plain enumeration through the engine, and the query of the exchange.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 
@@ -155,6 +156,30 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ExhaustiveSearchCases,
                                            SmallCase{"N6", 6, false, "thekingwillarriveonmondaymorning"},
                                            SmallCase{"N7FixedCentre", 7, true, "wewillholdthenorthernpassuntilthesecond"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The bound must hold for models of every order, the letters placed from
+// the back included; without a seed, nothing but the bound stands between
+// the search and a wrong answer.
+TEST(ExhaustiveSearch, ModelsOfEveryOrderReachTheBestScore) {
+  const GrilleLayout layout(5, false);
+  const std::string cipher = Encrypt("meetmeatthebridgetonight", RandomCells(5, false, 9));
+  for (int order = 1; order <= 3; ++order) {
+    NgramCounts counts;
+    CountNgrams(NormalizeText("We shall meet at the bridge tonight, then go on to the gate at dawn."), order, counts);
+    const NgramModel model = NgramModel::FromCounts(counts);
+    double best = -1e300;
+    Grille g{std::vector<std::uint8_t>(6, 0), 0};
+    for (int code = 0; code < 4 * 4096; ++code) {
+      for (int o = 0; o < 6; ++o) g.orbitValues[o] = (code >> (2 * o)) & 3;
+      g.centre = code >> 12;
+      best = std::max(best, model.Score(layout.PlainText(cipher, g)));
+    }
+    SearchControl control;
+    control.threads = 2;
+    const Candidate none{{}, -std::numeric_limits<double>::infinity()};
+    EXPECT_NEAR(ExhaustiveSearch(layout, cipher, model, none, control).score, best, 1e-6) << "order " << order;
+  }
+}
 
 TEST(ExhaustiveSearch, DictionaryScoringReachesTheBestCoverage) {
   const auto d = Dictionary::FromWordList("attack\ndawn\nnow\nthe\nat\n");
