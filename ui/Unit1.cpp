@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -7,7 +8,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "files/grille_file.h"
+#include "files/solver_exchange.h"
 #include "ui/dialogs.h"
+#include "ui/solver_launcher.h"
 #include "ui/view_image.h"
 #include "ui/widget_roles.h"
 
@@ -48,7 +52,8 @@ QGroupBox* MakeGroup(QWidget* parent, const QRect& geometry, const QString& capt
 
 }  // namespace
 
-TForm1::TForm1(grille::ui::Dialogs* dialogs, QWidget* parent) : QWidget(parent), dialogs_(dialogs) {
+TForm1::TForm1(grille::ui::Dialogs* dialogs, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), solver_(new grille::ui::SolverLauncher(this)) {
   if (!dialogs_) {
     ownDialogs_ = std::make_unique<grille::ui::QtDialogs>(this);
     dialogs_ = ownDialogs_.get();
@@ -190,9 +195,13 @@ void TForm1::Refresh() {
   Mriezka->ShowTexts();
 }
 
-// The grille file actions are wired by the files layer.
-void TForm1::Button1Click() {}
-void TForm1::Button2Click() {}
+void TForm1::Button1Click() {
+  if (const auto name = dialogs_->SaveFileName(SaveDialog1.InitialDir)) grille::SaveToFile(*Mriezka, *name);
+}
+
+void TForm1::Button2Click() {
+  if (const auto name = dialogs_->OpenFileName(OpenDialog1.InitialDir)) grille::LoadFromFile(*Mriezka, *name);
+}
 
 void TForm1::Button3Click() {
   Mriezka->TurnRight();
@@ -216,10 +225,41 @@ void TForm1::Button6Click() {
 
 void TForm1::Button7Click() { close(); }
 
-// The solver actions are wired by the files layer.
-void TForm1::Button8Click() {}
-void TForm1::Button9Click() {}
-void TForm1::Button10Click() {}
+// "Automatika": the query goes into out.txt, the solver runs while the
+// window stays alive, and its answer is checked before it replaces the
+// grille and the plain text.
+void TForm1::Button8Click() {
+  // A second exchange would share out.txt with the one still running.
+  if (solver_->running()) return;
+  RadioButton2->setChecked(true);
+  const int mode = grille::SolverMode(RadioButton6->isChecked(), RadioButton4->isChecked());
+  if (grille::NeedsLongSearchConfirmation(mode, SpinEdit1->value()) &&
+      !dialogs_->Confirm(grille::kLongSearchCaption, grille::kLongSearchQuestion))
+    return;
+  if (const auto query = grille::WriteSolverQuery(*Mriezka, mode)) {
+    if (RunSolver()) grille::ReadSolverResult(*Mriezka, *query);
+    else dialogs_->ShowMessage(grille::kSolverStartFailedMessage);
+  }
+  Mriezka->DrawViews();
+  Mriezka->ShowTexts();
+}
+
+bool TForm1::RunSolver() {
+  Button8->setEnabled(false);
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  const bool started = solver_->RunAndWait();
+  QApplication::restoreOverrideCursor();
+  Button8->setEnabled(true);
+  return started;
+}
+
+void TForm1::Button9Click() {
+  if (const auto path = dialogs_->OpenFileName(OpenDialog1.InitialDir)) Mriezka->FDictionaryFile = *path;
+}
+
+void TForm1::Button10Click() {
+  if (const auto path = dialogs_->OpenFileName(OpenDialog1.InitialDir)) Mriezka->FTrigramFile = *path;
+}
 
 void TForm1::CheckBox1Change() {
   Mriezka->FFixedCentre = CheckBox1->isChecked();

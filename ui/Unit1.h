@@ -25,6 +25,7 @@ class QRadioButton;
 namespace grille::ui {
 class Dialogs;
 class MemoBox;
+class SolverLauncher;
 class SpinEdit;
 class TickBox;
 class ViewImage;
@@ -128,7 +129,9 @@ class TForm1 : public QWidget {
   void Refresh();
   void ImageMouseDown(bool enlargedImage, int view, Qt::MouseButton Button, int X, int Y);
   void ImageMouseMove(bool enlargedImage, int X, int Y);
+  bool RunSolver();
 
   std::unique_ptr<grille::ui::Dialogs> ownDialogs_;
   grille::ui::Dialogs* dialogs_;
+  grille::ui::SolverLauncher* solver_;
 };
