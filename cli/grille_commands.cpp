@@ -25,7 +25,7 @@ namespace grille::cli {
 
 namespace {
 
-struct OptionSpec {
+struct AcceptedOptions {
   std::set<std::string> takingValues;  // --name VALUE or --name=VALUE
   std::set<std::string> flags;
   std::size_t maxPositional = 0;
@@ -39,14 +39,14 @@ struct Options {
   std::string error;
 };
 
-Options ParseOptions(const Args& args, const OptionSpec& spec) {
+Options ParseOptions(const Args& args, const AcceptedOptions& accepted) {
   Options o;
   bool onlyPositional = false;
   for (std::size_t i = 0; i < args.size() && o.error.empty(); ++i) {
     const std::string& word = args[i];
     if (onlyPositional || word.size() < 2 || word[0] != '-') {
-      if (o.positional.size() == spec.maxPositional)
-        o.error = spec.maxPositional == 0 ? "unexpected argument '" + word + "'"
+      if (o.positional.size() == accepted.maxPositional)
+        o.error = accepted.maxPositional == 0 ? "unexpected argument '" + word + "'"
                                           : "too many arguments (quote a text that holds spaces)";
       else o.positional.push_back(word);
       continue;
@@ -61,9 +61,9 @@ Options ParseOptions(const Args& args, const OptionSpec& spec) {
     }
     const std::size_t equals = word.find('=');
     const std::string name = word.substr(0, equals);
-    if (spec.flags.count(name) && equals == std::string::npos) {
+    if (accepted.flags.count(name) && equals == std::string::npos) {
       o.flags.insert(name);
-    } else if (spec.takingValues.count(name)) {
+    } else if (accepted.takingValues.count(name)) {
       if (o.values.count(name)) o.error = name + " given twice";
       else if (equals != std::string::npos) o.values[name] = word.substr(equals + 1);
       else if (i + 1 < args.size()) o.values[name] = args[++i];

@@ -13,6 +13,7 @@
 // rest of the line it ended on, and a file that ends early reads 0s.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
