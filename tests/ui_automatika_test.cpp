@@ -11,37 +11,18 @@
 
 #include "files/grille_file.h"
 #include "files/solver_exchange.h"
+#include "qt_test_registry.h"
 #include "temp_folder.h"
-#include "ui/Unit1.h"
-#include "ui/dialogs.h"
+#include "ui_fakes.h"
 #include "ui/widget_roles.h"
 
 using grille::testing::ReadBytes;
+using grille::testing::WindowFixture;
 using grille::testing::TempFolder;
 using grille::testing::WriteBytes;
 namespace fs = std::filesystem;
 
 namespace {
-
-class ScriptedDialogs : public grille::ui::Dialogs {
- public:
-  void ShowMessage(const std::string& text) override { shown.push_back(text); }
-  bool Confirm(const std::string& caption, const std::string& text) override {
-    shown.push_back(caption + ": " + text);
-    return confirmAnswer;
-  }
-  std::optional<std::string> InputBox(const std::string&, const std::string& prompt, const std::string&) override {
-    shown.push_back(prompt);
-    return inputAnswer;
-  }
-  std::optional<std::string> OpenFileName(const std::string&) override { return fileAnswer; }
-  std::optional<std::string> SaveFileName(const std::string&) override { return fileAnswer; }
-
-  std::vector<std::string> shown;
-  bool confirmAnswer = true;
-  std::optional<std::string> inputAnswer;
-  std::optional<std::string> fileAnswer;
-};
 
 const std::string kLongSearch = std::string(grille::kLongSearchCaption) + ": " + grille::kLongSearchQuestion;
 
@@ -55,15 +36,16 @@ const std::string kGoodSolver = "cp out.txt seen.txt\nprintf '0123012\\r\\nNAJDI
 
 }  // namespace
 
-class Automatika : public QObject {
+class AutomatikaTest : public QObject {
   Q_OBJECT
 
  private:
   std::unique_ptr<TempFolder> folder_;
-  std::unique_ptr<ScriptedDialogs> dialogs_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<WindowFixture> window_;
+  grille::testing::ScriptedDialogs* dialogs_ = nullptr;
+  TForm1* form_ = nullptr;
 
-  grille::TMriezka& engine() { return *form_->Mriezka; }
+  grille::TMriezka& engine() { return window_->engine(); }
   std::vector<std::string> upperBox() {
     std::vector<std::string> lines;
     for (int i = 0; i < form_->Memo1->LineCount(); ++i) lines.push_back(form_->Memo1->Line(i));
@@ -77,13 +59,13 @@ class Automatika : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<TempFolder>();
-    dialogs_ = std::make_unique<ScriptedDialogs>();
-    form_ = std::make_unique<TForm1>(dialogs_.get());
+    window_ = std::make_unique<WindowFixture>();
+    dialogs_ = &window_->dialogs;
+    form_ = &window_->form;
     form_->SpinEdit1->setValue(5);
   }
   void cleanup() {
-    form_.reset();
-    dialogs_.reset();
+    window_.reset();
     folder_.reset();
   }
 
@@ -168,7 +150,7 @@ class Automatika : public QObject {
     bool handled = false;
     bool busy = false;
     bool buttonDisabled = false;
-    QTimer::singleShot(100, form_.get(), [&] {
+    QTimer::singleShot(100, form_, [&] {
       handled = true;
       busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
       buttonDisabled = !form_->Button8->isEnabled();
@@ -210,7 +192,7 @@ class Automatika : public QObject {
     (hillClimbing ? form_->RadioButton6 : form_->RadioButton5)->setChecked(true);
     (trigrams ? form_->RadioButton4 : form_->RadioButton3)->setChecked(true);
     form_->SpinEdit1->setValue(size);
-    dialogs_->confirmAnswer = answer;
+    dialogs_->confirmAnswers = {answer};
     form_->Button8Click();
     const bool confirmed = !dialogs_->shown.empty() && dialogs_->shown.front() == kLongSearch;
     QCOMPARE(confirmed, asked);
@@ -248,11 +230,11 @@ class Automatika : public QObject {
   }
 
   void pickersSetThePathsAndCancelKeepsThem() {
-    dialogs_->fileAnswer = "/data/slovník.txt";
+    dialogs_->openAnswer = "/data/slovník.txt";
     form_->Button9Click();
-    dialogs_->fileAnswer = "/data/trigramy.txt";
+    dialogs_->openAnswer = "/data/trigramy.txt";
     form_->Button10Click();
-    dialogs_->fileAnswer.reset();
+    dialogs_->openAnswer.reset();
     form_->Button9Click();
     form_->Button10Click();
     QCOMPARE(engine().FDictionaryFile, std::string("/data/slovník.txt"));
@@ -263,21 +245,20 @@ class Automatika : public QObject {
   void saveAndOpenGoThroughTheDialogs() {
     form_->Button5Click();
     const grille::CellMap saved = engine().FCells;
-    dialogs_->fileAnswer = (folder_->path() / "moja").string();
+    dialogs_->saveAnswer = (folder_->path() / "moja").string();
     form_->Button1Click();
     QCOMPARE(dialogs_->shown, std::vector<std::string>{grille::kSavedMessage});
     QCOMPARE(ReadBytes("moja.txt"), grille::FormatGrilleFile(saved));
 
     form_->SpinEdit1->setValue(9);
-    dialogs_->fileAnswer.reset();
     form_->Button2Click();
     QCOMPARE(engine().FSize, 9);
-    dialogs_->fileAnswer = (folder_->path() / "moja.txt").string();
+    dialogs_->openAnswer = (folder_->path() / "moja.txt").string();
     form_->Button2Click();
     QCOMPARE(form_->SpinEdit1->value(), 5);
     QVERIFY(engine().FCells == saved);
   }
 };
 
-QTEST_MAIN(Automatika)
-#include "automatika_test.moc"
+GRILLE_QT_TEST(AutomatikaTest)
+#include "ui_automatika_test.moc"
