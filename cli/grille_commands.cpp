@@ -100,11 +100,12 @@ std::optional<CellMap> ReadGrille(const Options& o, std::string& error) {
   return std::move(grille.cells);
 }
 
-// The text argument, or standard input with its lines joined as a text box
-// joins them.
+// The text argument, or standard input, with its lines joined as the
+// window's text box joins them.
 std::string SourceText(const Options& o, std::istream& in) {
-  if (!o.positional.empty()) return o.positional[0];
-  const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string all = o.positional.empty()
+                              ? std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}
+                              : o.positional[0];
   std::string joined;
   for (std::string_view line : SplitLines(all)) joined += line;
   return joined;
@@ -113,7 +114,7 @@ std::string SourceText(const Options& o, std::istream& in) {
 constexpr std::string_view kEncryptHelp =
     "usage: grille encrypt --grille FILE [TEXT]\n"
     "\n"
-    "Lays TEXT (or standard input, its lines joined without separators) on the\n"
+    "Lays TEXT or standard input (its lines joined without separators) on the\n"
     "grid row by row and reads it through the holes of positions 0, 1, 2, 3.\n"
     "Prints the cipher text, trimmed, as the window's lower box shows it.\n"
     "FILE is a grille file as the window saves it.\n";
@@ -121,7 +122,7 @@ constexpr std::string_view kEncryptHelp =
 constexpr std::string_view kDecryptHelp =
     "usage: grille decrypt --grille FILE [TEXT]\n"
     "\n"
-    "Writes the cipher text TEXT (or standard input, its lines joined without\n"
+    "Writes the cipher text TEXT or standard input (its lines joined without\n"
     "separators) back through the holes of positions 0, 1, 2, 3 and prints the\n"
     "plain text, trimmed, as the window's upper box shows it.\n"
     "FILE is a grille file as the window saves it.\n";

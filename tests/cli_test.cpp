@@ -91,8 +91,11 @@ TEST(CliTranspose, ShowsWhatTheWindowsOtherBoxShows) {
     LoadFromFile(window.engine, "g.txt");
     (encrypting ? window.plainMemo : window.cipherMemo).lines = {"NAJDI", "  MA V ", "ZAHRADE"};
     window.Refresh();
-    const Outcome run = Grille({encrypting ? "encrypt" : "decrypt", "--grille", "g.txt"}, "NAJDI\r\n  MA V \nZAHRADE");
-    EXPECT_EQ(run.out, (encrypting ? window.cipherMemo : window.plainMemo).lines.at(0) + "\n");
+    const std::string lines = "NAJDI\r\n  MA V \nZAHRADE";
+    const std::string shown = (encrypting ? window.cipherMemo : window.plainMemo).lines.at(0) + "\n";
+    const char* command = encrypting ? "encrypt" : "decrypt";
+    EXPECT_EQ(Grille({command, "--grille", "g.txt"}, lines).out, shown);
+    EXPECT_EQ(Grille({command, "--grille", "g.txt", lines}).out, shown);
   }
 }
 
