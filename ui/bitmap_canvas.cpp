@@ -6,6 +6,7 @@
 #include <QPen>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace grille::ui {
@@ -57,12 +58,12 @@ void BitmapCanvas::Fill(const QRect& r, const QColor& color) {
   // A painter left open on buffers that bits() had to copy would draw where
   // nobody looks any more.
   if (painter_ && bits != paintedBits_) Finish();
-  const QRgb pixel = color.rgb();
   const qsizetype stride = bitmap_.bytesPerLine();
-  for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(bits + y * stride) + clipped.left();
-    std::fill_n(row, clipped.width(), pixel);
-  }
+  uchar* first = bits + clipped.top() * stride + clipped.left() * sizeof(QRgb);
+  std::fill_n(reinterpret_cast<QRgb*>(first), clipped.width(), color.rgb());
+  // The other rows copy the first, which memcpy does faster than a fill.
+  const std::size_t rowBytes = clipped.width() * sizeof(QRgb);
+  for (int y = 1; y < clipped.height(); ++y) std::memcpy(first + y * stride, first, rowBytes);
 }
 
 void BitmapCanvas::Touch(const QRect& r) {
