@@ -89,8 +89,8 @@ void BitmapCanvas::SetFontSize(int points) {
 // The outline is a band of the pen's width around the frame that runs on
 // columns x1 and x2 - 1 and rows y1 and y2 - 1; a wider pen straddles that
 // frame, its extra pixels going outside first at the left and top. This is
-// what QPainter's stroke of QRect(x1, y1, w - 1, h - 1) gives (except that it
-// draws nothing for 1 x 1), filled here as two plain rectangles: stroking a
+// what QPainter's mitred stroke of QRect(x1, y1, w - 1, h - 1) gives (but it
+// draws nothing for 1 x 1), filled here as plain rectangles: stroking a
 // path for every cell costs more than drawing its letter.
 void BitmapCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   if (x2 <= x1 || y2 <= y1) return;
