@@ -2,6 +2,7 @@
 // and bottom edges, lines without their end point, text on a filled box,
 // and the rectangles reported as touched.
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QTest>
 
@@ -107,6 +108,66 @@ class CanvasTest : public QObject {
     for (QPoint p : drawn) QCOMPARE(sheet.At(p.x(), p.y()), Rgb(colors::kGreen));
     for (QPoint p : notDrawn) QCOMPARE(sheet.At(p.x(), p.y()), kPaper);
     QVERIFY(sheet.ChangesReported());
+  }
+
+  // The canvas gives the same pixels as QPainter does with the calls that
+  // were measured to mean the same: drawRect one smaller with a pen of the
+  // same width (mitred, so that a 2-pixel outline also covers the crossing of
+  // the grid lines at its corners), drawLine to the pixel before the end, and
+  // text on a filled box at the baseline.
+  void sameAsTheMeasuredQPainterCalls() {
+    struct Shape {
+      QRect corners;  // x1, y1, x2, y2 as left, top, right, bottom
+      int penWidth;
+    };
+    const Shape shapes[] = {{QRect(QPoint(3, 4), QPoint(20, 30)), 1}, {QRect(QPoint(3, 4), QPoint(20, 30)), 2},
+                            {QRect(QPoint(10, 10), QPoint(12, 12)), 1}, {QRect(QPoint(10, 10), QPoint(13, 12)), 2},
+                            {QRect(QPoint(0, 0), QPoint(40, 40)), 1}};
+    for (const Shape& shape : shapes) {
+      Sheet ours;
+      QImage theirs(40, 40, QImage::Format_RGB32);
+      theirs.fill(kPaper);
+      ours.canvas.SetPenWidth(shape.penWidth);
+      ours.canvas.SetPenColor(colors::kGreen);
+      ours.canvas.SetBrushColor(colors::kMoneyGreen);
+      const QRect c = shape.corners;
+      ours.canvas.Rectangle(c.left(), c.top(), c.right(), c.bottom());
+      QPainter painter(&theirs);
+      painter.setPen(QPen(ToQColor(colors::kGreen), shape.penWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+      painter.setBrush(ToQColor(colors::kMoneyGreen));
+      painter.drawRect(QRect(c.left(), c.top(), c.width() - 2, c.height() - 2));
+      painter.end();
+      ours.canvas.Finish();
+      QVERIFY2(ours.image == theirs, qPrintable(QString("rectangle %1 %2 %3 %4, pen %5")
+                                                     .arg(c.left()).arg(c.top()).arg(c.right()).arg(c.bottom())
+                                                     .arg(shape.penWidth)));
+    }
+
+    Sheet ours;
+    QImage theirs(40, 40, QImage::Format_RGB32);
+    theirs.fill(kPaper);
+    QPainter painter(&theirs);
+    painter.setPen(QPen(ToQColor(colors::kRed), 1));
+    ours.canvas.SetPenColor(colors::kRed);
+    ours.canvas.Line(2, 5, 30, 5);
+    painter.drawLine(2, 5, 29, 5);
+    ours.canvas.Line(7, 35, 7, 8);
+    painter.drawLine(7, 35, 7, 9);
+
+    QFont font;
+    font.setPointSize(15);
+    painter.setFont(font);
+    const QFontMetrics metrics(font, &theirs);
+    ours.canvas.SetFontSize(15);
+    ours.canvas.SetBrushColor(colors::kSkyBlue);
+    ours.canvas.TextOut(12, 10, "č");
+    painter.fillRect(QRect(12, 10, metrics.horizontalAdvance("č"), metrics.ascent() + metrics.descent()),
+                     ToQColor(colors::kSkyBlue));
+    painter.setPen(ToQColor(colors::kWindowText));
+    painter.drawText(12, 10 + metrics.ascent(), "č");
+    painter.end();
+    ours.canvas.Finish();
+    QVERIFY(ours.image == theirs);
   }
 
   // The box of a text starts at the given corner, is as wide as the text's

@@ -53,14 +53,17 @@ class BitmapCanvas : public Canvas {
   };
 
   QPainter& Painter();
+  void Fill(const QRect& r, const QColor& color);
   const Glyph& GlyphFor(std::string_view utf8);
   void Touch(const QRect& r);
 
   QImage& bitmap_;
   std::function<void(const QRect&)> touched_;
   std::unique_ptr<QPainter> painter_;
+  const uchar* paintedBits_ = nullptr;  // the pixels the painter draws into
   QColor pen_ = Qt::black;
   QColor brush_ = Qt::white;
+  QColor textColor_;
   int penWidth_ = 1;
   int fontSize_ = 0;
   QFont font_;
