@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "fakes.h"
 #include "files/grille_file.h"
+#include "table_rows.h"
 #include "temp_folder.h"
 
 namespace grille {
@@ -24,13 +25,6 @@ Outcome Grille(const std::vector<std::string>& words, const std::string& input =
   std::ostringstream out, err;
   const int code = cli::RunCommandLine(words, in, out, err);
   return {code, out.str(), err.str()};
-}
-
-// Rows of the case tables print as their names.
-template <typename Row>
-  requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-  *os << row.name;
 }
 
 TEST(CliRandom, WithoutSeedGivesTheWindowsFirstRandomGrilleAtThatSize) {

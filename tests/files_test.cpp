@@ -7,6 +7,7 @@
 #include "files/decimal.h"
 #include "files/grille_file.h"
 #include "files/solver_exchange.h"
+#include "table_rows.h"
 #include "temp_folder.h"
 
 namespace grille {
@@ -16,21 +17,8 @@ using testing::EngineFixture;
 using testing::ReadBytes;
 using testing::TempFolder;
 using testing::WriteBytes;
-using Rows = std::vector<std::vector<int>>;
-
-// Rows of the case tables print as their names.
-template <typename Row>
-  requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-  *os << row.name;
-}
-
-Rows RowsOf(const CellMap& cells) {
-  Rows rows(cells.size(), std::vector<int>(cells.size()));
-  for (int y = 0; y < cells.size(); ++y)
-    for (int x = 0; x < cells.size(); ++x) rows[y][x] = cells[x][y];
-  return rows;
-}
+using testing::Rows;
+using testing::RowsOf;
 
 // The five-cell example of the file format: its bytes and the map they hold.
 const std::string kExampleFile5 = "5\r\n 0 1 -1\r\n 2 3 0\r\n0\r\n";
