@@ -4,7 +4,7 @@ SAN_BUILD  ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 WERROR     := $(if $(CI),ON,OFF)
-CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRILLE_WARNINGS_AS_ERRORS=$(WERROR)
+CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRILLE_WITH_QT=ON -DGRILLE_TESTS=ON -DGRILLE_BENCH=ON -DGRILLE_WARNINGS_AS_ERRORS=$(WERROR)
 
 .PHONY: all setup configure build run test test-main test-sanitizers test-fuzz bench bench-solver clean
 

@@ -1,28 +1,238 @@
-// Placeholder until these commands are built.
-#include <ostream>
+// The grille subcommands: encrypt, decrypt, random and show.
+//
+// How data flows: the words are parsed into options (ParseOptions); a grille
+// file goes through the same reader as the window's "Načítaj"; texts go
+// through the engine's transposition exactly as the window's text boxes do
+// (lines joined without separators, filled up to N*N, shown trimmed). The
+// whole output is built first and written only when nothing failed.
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "cli/commands.h"
+#include "engine/editing.h"
+#include "engine/transposition.h"
+#include "files/decimal.h"
+#include "files/grille_file.h"
+#include "files/solver_exchange.h"
 
 namespace grille::cli {
 
-int RunEncrypt(const Args&, std::istream&, std::ostream&, std::ostream& err) {
-  err << "grille: this command is not built yet\n";
+namespace {
+
+struct AcceptedOptions {
+  std::set<std::string> takingValues;  // --name VALUE or --name=VALUE
+  std::set<std::string> flags;
+  std::size_t maxPositional = 0;
+};
+
+struct Options {
+  std::map<std::string, std::string> values;
+  std::set<std::string> flags;
+  std::vector<std::string> positional;
+  bool help = false;
+  std::string error;
+};
+
+Options ParseOptions(const Args& args, const AcceptedOptions& accepted) {
+  Options o;
+  bool onlyPositional = false;
+  for (std::size_t i = 0; i < args.size() && o.error.empty(); ++i) {
+    const std::string& word = args[i];
+    if (onlyPositional || word.size() < 2 || word[0] != '-') {
+      if (o.positional.size() == accepted.maxPositional)
+        o.error = accepted.maxPositional == 0 ? "unexpected argument '" + word + "'"
+                                          : "too many arguments (quote a text that holds spaces)";
+      else o.positional.push_back(word);
+      continue;
+    }
+    if (word == "--") {
+      onlyPositional = true;
+      continue;
+    }
+    if (word == "--help" || word == "-h") {
+      o.help = true;
+      continue;
+    }
+    const std::size_t equals = word.find('=');
+    const std::string name = word.substr(0, equals);
+    if (accepted.flags.count(name) && equals == std::string::npos) {
+      o.flags.insert(name);
+    } else if (accepted.takingValues.count(name)) {
+      if (o.values.count(name)) o.error = name + " given twice";
+      else if (equals != std::string::npos) o.values[name] = word.substr(equals + 1);
+      else if (i + 1 < args.size()) o.values[name] = args[++i];
+      else o.error = name + " needs a value";
+    } else {
+      o.error = "unknown option '" + word + "'";
+    }
+  }
+  return o;
+}
+
+int Fail(std::ostream& err, std::string_view command, const std::string& message) {
+  err << "grille " << command << ": " << message << "\n";
   return 2;
 }
 
-int RunDecrypt(const Args&, std::istream&, std::ostream&, std::ostream& err) {
-  err << "grille: this command is not built yet\n";
-  return 2;
+// The grille file named by --grille, read and checked as "Načítaj" does.
+std::optional<CellMap> ReadGrille(const Options& o, std::string& error) {
+  const auto path = o.values.find("--grille");
+  if (path == o.values.end()) {
+    error = "--grille FILE is required";
+    return std::nullopt;
+  }
+  const auto bytes = ReadSmallFile(path->second);
+  if (!bytes) {
+    error = "cannot read the grille file '" + path->second + "'";
+    return std::nullopt;
+  }
+  ParsedGrille grille = ParseGrilleFile(*bytes);
+  if (!grille.ok()) {
+    error = "'" + path->second + "' is no grille file: " + grille.error;
+    return std::nullopt;
+  }
+  return std::move(grille.cells);
 }
 
-int RunRandom(const Args&, std::istream&, std::ostream&, std::ostream& err) {
-  err << "grille: this command is not built yet\n";
-  return 2;
+// The text argument, or standard input, with its lines joined as the
+// window's text box joins them.
+std::string SourceText(const Options& o, std::istream& in) {
+  const std::string all = o.positional.empty()
+                              ? std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}
+                              : o.positional[0];
+  std::string joined;
+  for (std::string_view line : SplitLines(all)) joined += line;
+  return joined;
 }
 
-int RunShow(const Args&, std::istream&, std::ostream&, std::ostream& err) {
-  err << "grille: this command is not built yet\n";
-  return 2;
+constexpr std::string_view kEncryptHelp =
+    "usage: grille encrypt --grille FILE [TEXT]\n"
+    "\n"
+    "Lays TEXT or standard input (its lines joined without separators) on the\n"
+    "grid row by row and reads it through the holes of positions 0, 1, 2, 3.\n"
+    "Prints the cipher text, trimmed, as the window's lower box shows it.\n"
+    "FILE is a grille file as the window saves it.\n";
+
+constexpr std::string_view kDecryptHelp =
+    "usage: grille decrypt --grille FILE [TEXT]\n"
+    "\n"
+    "Writes the cipher text TEXT or standard input (its lines joined without\n"
+    "separators) back through the holes of positions 0, 1, 2, 3 and prints the\n"
+    "plain text, trimmed, as the window's upper box shows it.\n"
+    "FILE is a grille file as the window saves it.\n";
+
+constexpr std::string_view kRandomHelp =
+    "usage: grille random --size N [--fixed-centre] [--seed S]\n"
+    "\n"
+    "Writes a complete random grille of size N (4..15) to standard output in\n"
+    "the grille file format. Without --seed it is the grille that the window's\n"
+    "first \"Nahodne\" gives after a start at that size; --seed S (0..4294967295)\n"
+    "draws another. --fixed-centre keeps the centre of an odd grid as a new\n"
+    "grid has it: open in position 0.\n";
+
+constexpr std::string_view kShowHelp =
+    "usage: grille show --grille FILE\n"
+    "\n"
+    "Draws the grille in the terminal, one view per position: O marks a hole in\n"
+    "that position, . a covered cell.\n";
+
+int Transpose(const Args& args, std::istream& in, std::ostream& out, std::ostream& err, bool encrypting) {
+  const std::string_view command = encrypting ? "encrypt" : "decrypt";
+  const Options o = ParseOptions(args, {{"--grille"}, {}, 1});
+  if (o.help) {
+    out << (encrypting ? kEncryptHelp : kDecryptHelp);
+    return 0;
+  }
+  if (!o.error.empty()) return Fail(err, command, o.error);
+  std::string error;
+  const auto cells = ReadGrille(o, error);
+  if (!cells) return Fail(err, command, error);
+  const int n = cells->size();
+  const std::string source = PadToGrid(SourceText(o, in), n);
+  const auto holes = HoleSequence(*cells);
+  const std::string result = encrypting ? Encipher(source, holes, n) : Decipher(source, holes, n);
+  out << Trim(result) << "\n";
+  return 0;
+}
+
+// The four views, two side by side, each headed by its position.
+std::string Picture(const CellMap& cells) {
+  const int n = cells.size();
+  auto viewRow = [&](int r, int y) {
+    std::string row;
+    for (int x = 0; x < n; ++x) row += std::string(x ? " " : "") + (cells[x][y] == r ? 'O' : '.');
+    return row;
+  };
+  const std::size_t column = std::max<std::size_t>(2 * n - 1, 10) + 4;
+  auto padded = [column](std::string text) { return text.append(column - text.size(), ' '); };
+  std::string picture;
+  for (int left : {0, 2}) {
+    if (left) picture += "\n";
+    picture += padded("position " + std::to_string(left)) + "position " + std::to_string(left + 1) + "\n";
+    for (int y = 0; y < n; ++y) picture += padded(viewRow(left, y)) + viewRow(left + 1, y) + "\n";
+  }
+  int open = 0;
+  for (int x = 0; x < n; ++x)
+    for (int y = 0; y < n; ++y) open += cells[x][y] >= 0 && cells[x][y] <= 3;
+  picture += "\n" + std::to_string(open) + " of " + std::to_string(n * n) + " cells lie under a hole" +
+             (open == n * n ? " (complete grille)\n" : "\n");
+  return picture;
+}
+
+}  // namespace
+
+int RunEncrypt(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  return Transpose(args, in, out, err, true);
+}
+
+int RunDecrypt(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  return Transpose(args, in, out, err, false);
+}
+
+int RunRandom(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
+  const Options o = ParseOptions(args, {{"--size", "--seed"}, {"--fixed-centre"}, 0});
+  if (o.help) {
+    out << kRandomHelp;
+    return 0;
+  }
+  if (!o.error.empty()) return Fail(err, "random", o.error);
+  const auto size = o.values.find("--size");
+  if (size == o.values.end()) return Fail(err, "random", "--size N is required");
+  const auto n = ParseDecimal(size->second, kMinSize, kMaxSize);
+  if (!n) return Fail(err, "random", "--size must be a whole number from 4 to 15, not '" + size->second + "'");
+  RandomSource random;
+  if (const auto seed = o.values.find("--seed"); seed != o.values.end()) {
+    const auto value = ParseDecimal(seed->second, 0, UINT32_MAX);
+    if (!value) return Fail(err, "random", "--seed must be a whole number from 0 to 4294967295");
+    random = RandomSource(static_cast<std::uint32_t>(*value));
+  }
+  // A new grid of an odd size has its centre open in position 0, which the
+  // fixed centre keeps.
+  CellMap cells(static_cast<int>(*n), kClosed);
+  if (HasCentre(cells.size())) cells[cells.size() / 2][cells.size() / 2] = 0;
+  RandomGrille(cells, o.flags.count("--fixed-centre") > 0, random);
+  out << FormatGrilleFile(cells);
+  return 0;
+}
+
+int RunShow(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
+  const Options o = ParseOptions(args, {{"--grille"}, {}, 0});
+  if (o.help) {
+    out << kShowHelp;
+    return 0;
+  }
+  if (!o.error.empty()) return Fail(err, "show", o.error);
+  std::string error;
+  const auto cells = ReadGrille(o, error);
+  if (!cells) return Fail(err, "show", error);
+  out << Picture(*cells);
+  return 0;
 }
 
 }  // namespace grille::cli

@@ -13,7 +13,7 @@ packages=(
   # the window
   qt6-base-dev libgl-dev fonts-liberation2
   # running the window without a display
-  xvfb xauth
+  xvfb xauth xdotool
   # word lists for the solver's dictionary scoring
   aspell aspell-sk wamerican
 )

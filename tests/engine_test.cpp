@@ -6,6 +6,7 @@
 #include "engine/editing.h"
 #include "engine/transposition.h"
 #include "fakes.h"
+#include "table_rows.h"
 
 namespace grille {
 namespace {
@@ -22,14 +23,6 @@ void ClickOn(TMriezka& engine, Click c) {
   engine.ClickCell(c.x * side + side / 2, c.y * side + side / 2, c.view);
 }
 
-// Rows of a cell map as the tables of the tool's documentation show them.
-std::vector<std::vector<int>> Rows(const CellMap& cells) {
-  std::vector<std::vector<int>> rows(cells.size(), std::vector<int>(cells.size()));
-  for (int y = 0; y < cells.size(); ++y)
-    for (int x = 0; x < cells.size(); ++x) rows[y][x] = cells[x][y];
-  return rows;
-}
-
 struct WorkedExample {
   const char* name;
   int n;
@@ -39,8 +32,6 @@ struct WorkedExample {
   bool encrypting;
   std::string plainShown, cipherShown;
 };
-
-void PrintTo(const WorkedExample& ex, std::ostream* os) { *os << ex.name; }
 
 class WorkedExamples : public ::testing::TestWithParam<WorkedExample> {};
 
@@ -52,7 +43,7 @@ TEST_P(WorkedExamples, TransposeThroughTheClickedGrille) {
   f.engine.SetSize(ex.n);
   for (const Click& c : ex.clicks) ClickOn(f.engine, c);
   if (!ex.map.empty()) {
-    EXPECT_EQ(Rows(f.engine.FCells), ex.map);
+    EXPECT_EQ(testing::RowsOf(f.engine.FCells), ex.map);
   }
   (ex.encrypting ? f.plainMemo : f.cipherMemo).lines = ex.source;
   f.Refresh();

@@ -1,1 +1,0 @@
-// Placeholder until the grille file and the solver exchange are built.

@@ -1,0 +1,121 @@
+#include "files/solver_exchange.h"
+
+#include "engine/mriezka.h"
+#include "engine/transposition.h"
+#include "files/decimal.h"
+#include "files/grille_file.h"
+
+namespace grille {
+
+std::vector<std::string_view> SplitLines(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    lines.push_back(bytes.substr(start, i - start));
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < bytes.size()) lines.push_back(bytes.substr(start));
+  return lines;
+}
+
+bool BreaksLines(std::string_view field) { return field.find_first_of("\r\n") != std::string_view::npos; }
+
+std::optional<std::string> FormatSolverQuery(const SolverQuery& q) {
+  if (BreaksLines(q.cipherText) || BreaksLines(q.dictionaryFile) || BreaksLines(q.trigramFile)) return std::nullopt;
+  std::string bytes;
+  for (const std::string& line :
+       {std::to_string(q.size), q.cipherText, std::to_string(q.mode), q.dictionaryFile, q.trigramFile,
+        std::string(q.fixedCentre ? "TRUE" : "FALSE"), std::to_string(q.timeLimitMs)})
+    bytes += line + "\r\n";
+  return bytes;
+}
+
+std::optional<std::int32_t> TimeLimitMs(std::string_view secondsAnswer) {
+  const auto seconds = ParseInt32(Trim(secondsAnswer));
+  if (!seconds) return std::nullopt;
+  const std::int64_t ms = std::int64_t{*seconds} * 1000;
+  if (ms < INT32_MIN || ms > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(ms);
+}
+
+bool GrilleCodeFits(std::string_view code, int n) {
+  if (n < kMinSize || n > kMaxSize) return false;
+  if (code.size() < static_cast<std::size_t>(BaseBlockSize(n))) return false;
+  return code.find_first_not_of("0123") == std::string_view::npos;
+}
+
+CellMap DecodeGrilleCode(std::string_view code, int n, bool fixedCentre) {
+  CellMap cells(n, kClosed);
+  std::size_t next = 0;
+  for (Cell c : BaseBlockRowByRow(n)) SetOrbit(cells, c, code[next++] - '0');
+  if (HasCentre(n)) cells[n / 2][n / 2] = fixedCentre ? 0 : code.back() - '0';
+  return cells;
+}
+
+ParsedResult ParseSolverResult(std::string_view bytes, int n) {
+  const auto lines = SplitLines(bytes);
+  ParsedResult result;
+  if (!lines.empty()) result.grilleCode = lines[0];
+  if (lines.size() > 1) result.plainText = lines[1];
+  if (!GrilleCodeFits(result.grilleCode, n))
+    result.error = "the grille code needs at least " + std::to_string(BaseBlockSize(n)) + " digits 0..3";
+  return result;
+}
+
+std::optional<std::string> WriteSolverQuery(TMriezka& engine, int mode) {
+  auto fail = [&engine]() -> std::optional<std::string> {
+    engine.FMessages->ShowMessage(kQueryFailedMessage);
+    return std::nullopt;
+  };
+  SolverQuery query{engine.FSize,        engine.FCipherText, mode, engine.FDictionaryFile,
+                    engine.FTrigramFile, engine.FFixedCentre, 0};
+  // Checked before the time is asked, so a refused path asks nothing.
+  if (!FormatSolverQuery(query)) return fail();
+  if (ModeTakesTimeLimit(mode)) {
+    const auto answer = engine.FMessages->InputBox(kTimeLimitCaption, kTimeLimitPrompt, kTimeLimitDefault);
+    const auto ms = TimeLimitMs(answer.value_or(kTimeLimitDefault));
+    if (!ms) return fail();
+    query.timeLimitMs = *ms;
+  }
+  auto bytes = FormatSolverQuery(query);
+  if (!WriteFileReplacing(kExchangeFile, *bytes)) return fail();
+  return bytes;
+}
+
+namespace {
+
+// The answer belongs to the grid that was asked about.
+bool SizeUnchangedSince(std::string_view queryWritten, int n) {
+  const auto lines = SplitLines(queryWritten);
+  return lines.empty() || lines[0] == std::to_string(n);
+}
+
+}  // namespace
+
+bool ReadSolverResult(TMriezka& engine, std::string_view queryWritten) {
+  const auto bytes = ReadSmallFile(kExchangeFile);
+  bool good = bytes && !(queryWritten.size() > 0 && *bytes == queryWritten) &&
+              SizeUnchangedSince(queryWritten, engine.FSize);
+  ParsedResult result;
+  if (good) {
+    result = ParseSolverResult(*bytes, engine.FSize);
+    good = result.ok();
+  }
+  if (!good) {
+    engine.FMessages->ShowMessage(kResultFailedMessage);
+    return false;
+  }
+  engine.FSolverGrille = std::move(result.grilleCode);
+  engine.FPlainText = std::move(result.plainText);
+  return ApplySolverGrille(engine);
+}
+
+bool ApplySolverGrille(TMriezka& engine) {
+  if (!GrilleCodeFits(engine.FSolverGrille, engine.FSize)) return false;
+  engine.FCells = DecodeGrilleCode(engine.FSolverGrille, engine.FSize, engine.FFixedCentre);
+  return true;
+}
+
+}  // namespace grille

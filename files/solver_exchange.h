@@ -1,0 +1,102 @@
+// The exchange with the external solver through the file "out.txt" in the
+// working folder.
+//
+// How data flows: "Automatika" writes the seven-line query
+// (WriteSolverQuery, which returns the bytes it wrote, or nothing when the
+// query could not be written whole and the action must end), starts the
+// solver and waits for it, then reads the two-line result back
+// (ReadSolverResult). The result is checked whole before anything reaches
+// the engine: a grille code of digits 0..3 long enough for the base block,
+// and not our own query left unanswered. ApplySolverGrille turns the code
+// into the cell map. The string-level pieces below serve the command line,
+// the fuzzers and the solver's own side of the exchange.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/cell_map.h"
+
+namespace grille {
+
+class TMriezka;
+
+inline constexpr const char* kExchangeFile = "out.txt";
+
+inline constexpr const char* kQueryFailedMessage = "Nepodarilo sa spojit :(";
+inline constexpr const char* kResultFailedMessage = "Nepodarilo sa spojit citat:(";
+inline constexpr const char* kSolverStartFailedMessage = "Error starting desifrovaci tool!";
+inline constexpr const char* kLongSearchCaption = "Otázočka";
+inline constexpr const char* kLongSearchQuestion =
+    "tento proces bude bezat dlhsie ako 10 hodin v zavislosti od hardweru chces naozaj pokracovat?";
+inline constexpr const char* kTimeLimitCaption = "dotaz";
+inline constexpr const char* kTimeLimitPrompt = "Zadaj čas behu algoritmu v sekundách";
+inline constexpr const char* kTimeLimitDefault = "5";
+
+// The lines of an exchange file: a line ends at CR LF, a lone LF or a lone
+// CR, and the last line may lack its end. No line end, no line.
+std::vector<std::string_view> SplitLines(std::string_view bytes);
+
+// Solver modes 1..4: BF or HC search, dictionary or trigram scoring.
+constexpr int SolverMode(bool hillClimbing, bool trigrams) { return 1 + (trigrams ? 1 : 0) + (hillClimbing ? 2 : 0); }
+constexpr bool ModeTakesTimeLimit(int mode) { return mode >= 3; }
+// An exhaustive search from size 8 on runs for hours; the window asks first.
+constexpr bool NeedsLongSearchConfirmation(int mode, int size) { return !ModeTakesTimeLimit(mode) && size >= 8; }
+
+struct SolverQuery {
+  int size = 0;
+  std::string cipherText;
+  int mode = 0;
+  std::string dictionaryFile;
+  std::string trigramFile;
+  bool fixedCentre = false;
+  std::int32_t timeLimitMs = 0;  // 0 in modes 1 and 2
+};
+
+// A CR or LF inside a field would shift the query's lines.
+bool BreaksLines(std::string_view field);
+
+// The seven CR LF lines, or nothing when a field would break them.
+std::optional<std::string> FormatSolverQuery(const SolverQuery& query);
+
+// The time-limit box's answer in seconds, as milliseconds; nothing when it
+// is no whole number or the milliseconds leave the 32-bit range.
+std::optional<std::int32_t> TimeLimitMs(std::string_view secondsAnswer);
+
+// The base block's digits are required; for odd n without the fixed centre
+// the last character also feeds the centre, so one more digit is usual.
+bool GrilleCodeFits(std::string_view code, int n);
+
+// The cell map of a code that fits: each base-block digit sets its orbit,
+// and the centre of an odd grid takes the code's last digit, or 0 with the
+// fixed centre.
+CellMap DecodeGrilleCode(std::string_view code, int n, bool fixedCentre);
+
+struct ParsedResult {
+  std::string grilleCode;
+  std::string plainText;  // as read, not filled up
+  std::string error;      // empty when the result is good
+  bool ok() const { return error.empty(); }
+};
+
+// Line 1 is the grille code, line 2 the plain text (empty when missing).
+ParsedResult ParseSolverResult(std::string_view bytes, int n);
+
+// Asks the time limit in modes 3 and 4 and writes out.txt whole. On any
+// failure shows the message and returns nothing: do not start the solver.
+std::optional<std::string> WriteSolverQuery(TMriezka& engine, int mode);
+
+// Reads out.txt after the solver ended. queryWritten is what
+// WriteSolverQuery returned: a file that still holds it means the solver
+// wrote nothing, and a grid size changed since then makes the answer stale.
+// A bad answer shows the message and changes nothing.
+bool ReadSolverResult(TMriezka& engine, std::string_view queryWritten);
+
+// Rebuilds FCells from FSolverGrille; a code that does not fit changes
+// nothing and returns false.
+bool ApplySolverGrille(TMriezka& engine);
+
+}  // namespace grille

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/commands.h"
+#include "fakes.h"
+#include "files/grille_file.h"
+#include "table_rows.h"
+#include "temp_folder.h"
+
+namespace grille {
+namespace {
+
+using testing::EngineFixture;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+Outcome Grille(const std::vector<std::string>& words, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int code = cli::RunCommandLine(words, in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(CliRandom, WithoutSeedGivesTheWindowsFirstRandomGrilleAtThatSize) {
+  for (int n : {4, 5, 8, 15}) {
+    for (bool fixedCentre : {false, true}) {
+      EngineFixture window;
+      window.StartUp();
+      window.engine.SetSize(n);
+      window.engine.FFixedCentre = fixedCentre;
+      window.engine.RandomGrille();
+      std::vector<std::string> words = {"random", "--size", std::to_string(n)};
+      if (fixedCentre) words.push_back("--fixed-centre");
+      const Outcome run = Grille(words);
+      EXPECT_EQ(run.code, 0);
+      EXPECT_EQ(run.out, FormatGrilleFile(window.engine.FCells)) << n << " " << fixedCentre;
+    }
+  }
+}
+
+TEST(CliRandom, SeedChoosesAnotherCompleteGrille) {
+  const Outcome seeded = Grille({"random", "--size=9", "--seed", "7"});
+  EXPECT_EQ(seeded.out, Grille({"random", "--seed=7", "--size", "9"}).out);
+  EXPECT_NE(seeded.out, Grille({"random", "--size", "9", "--seed", "8"}).out);
+  const ParsedGrille grille = ParseGrilleFile(seeded.out);
+  ASSERT_TRUE(grille.ok());
+  for (int x = 0; x < 9; ++x)
+    for (int y = 0; y < 9; ++y) EXPECT_NE(grille.cells[x][y], kClosed);
+}
+
+// A text that fills the n x n grid without a blank, so trimming the cipher
+// text cannot shift it.
+std::string FullGridText(int n) {
+  std::string text;
+  while (text.size() + 8 <= static_cast<std::size_t>(n * n)) text += "čajník";  // 8 bytes
+  return text.append(n * n - text.size(), 'x');
+}
+
+TEST(CliTranspose, DecryptUndoesEncryptThroughRandomGrilles) {
+  TempFolder folder;
+  for (int n : {5, 6, 11}) {
+    WriteBytes("g.txt", Grille({"random", "--size", std::to_string(n), "--seed", std::to_string(n)}).out);
+    const std::string text = FullGridText(n);
+    const Outcome encrypted = Grille({"encrypt", "--grille", "g.txt", text});
+    ASSERT_EQ(encrypted.code, 0) << encrypted.err;
+    EXPECT_NE(encrypted.out, text + "\n");
+    const Outcome decrypted = Grille({"decrypt", "--grille", "g.txt"}, encrypted.out);
+    EXPECT_EQ(decrypted.out, text + "\n") << n;
+  }
+}
+
+TEST(CliTranspose, ShowsWhatTheWindowsOtherBoxShows) {
+  TempFolder folder;
+  WriteBytes("g.txt", "5\r\n 0 1 -1\r\n 2 3 0\r\n0\r\n");
+  for (bool encrypting : {true, false}) {
+    EngineFixture window;
+    window.StartUp();
+    window.engine.FEncrypting = encrypting;
+    LoadFromFile(window.engine, "g.txt");
+    (encrypting ? window.plainMemo : window.cipherMemo).lines = {"NAJDI", "  MA V ", "ZAHRADE"};
+    window.Refresh();
+    const std::string lines = "NAJDI\r\n  MA V \nZAHRADE";
+    const std::string shown = (encrypting ? window.cipherMemo : window.plainMemo).lines.at(0) + "\n";
+    const char* command = encrypting ? "encrypt" : "decrypt";
+    EXPECT_EQ(Grille({command, "--grille", "g.txt"}, lines).out, shown);
+    EXPECT_EQ(Grille({command, "--grille", "g.txt", lines}).out, shown);
+  }
+}
+
+TEST(CliShow, DrawsOneViewPerPosition) {
+  TempFolder folder;
+  WriteBytes("g.txt", "4\r\n 0 -1\r\n 3 2\r\n");
+  const Outcome run = Grille({"show", "--grille", "g.txt"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out,
+            "position 0    position 1\n"
+            "O . O .       . . . O\n"
+            ". . . .       . . . .\n"
+            ". . O .       . O . O\n"
+            ". . . .       . . . .\n"
+            "\n"
+            "position 2    position 3\n"
+            ". . . .       . . . .\n"
+            ". O . .       O . O .\n"
+            ". . . .       . . . .\n"
+            ". O . O       O . . .\n"
+            "\n"
+            "12 of 16 cells lie under a hole\n");
+}
+
+TEST(CliHelp, EveryCommandDescribesItself) {
+  for (const char* command : {"encrypt", "decrypt", "random", "show"}) {
+    const Outcome run = Grille({command, "--help"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out.rfind(std::string("usage: grille ") + command, 0), 0u) << run.out;
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+struct BadCall {
+  const char* name;
+  std::vector<std::string> words;
+  const char* message;
+};
+
+class CliFailure : public ::testing::TestWithParam<BadCall> {};
+
+TEST_P(CliFailure, ExitsTwoWithOneLineAndWritesNothing) {
+  TempFolder folder;
+  WriteBytes("g.txt", "4\r\n 0 1\r\n 3 2\r\n");
+  WriteBytes("bad.txt", "4\r\n 0 1\r\n 3 9\r\n");
+  const Outcome run = Grille(GetParam().words, "text");
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, std::string(GetParam().message) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliFailure,
+    ::testing::Values(
+        BadCall{"NoGrille", {"encrypt", "ABC"}, "grille encrypt: --grille FILE is required"},
+        BadCall{"MissingFile", {"decrypt", "--grille", "none.txt"}, "grille decrypt: cannot read the grille file 'none.txt'"},
+        BadCall{"BadFile", {"show", "--grille", "bad.txt"}, "grille show: 'bad.txt' is no grille file: line 3: value 9 is not in -1..3"},
+        BadCall{"TwoTexts", {"encrypt", "--grille", "g.txt", "A", "B"}, "grille encrypt: too many arguments (quote a text that holds spaces)"},
+        BadCall{"GrilleWithoutValue", {"encrypt", "--grille"}, "grille encrypt: --grille needs a value"},
+        BadCall{"GrilleTwice", {"show", "--grille", "g.txt", "--grille", "g.txt"}, "grille show: --grille given twice"},
+        BadCall{"UnknownOption", {"random", "--size", "8", "--centre"}, "grille random: unknown option '--centre'"},
+        BadCall{"NoSize", {"random"}, "grille random: --size N is required"},
+        BadCall{"SizeSixteen", {"random", "--size", "16"}, "grille random: --size must be a whole number from 4 to 15, not '16'"},
+        BadCall{"SeedNegative", {"random", "--size", "8", "--seed", "-1"}, "grille random: --seed must be a whole number from 0 to 4294967295"},
+        BadCall{"FlagWithValue", {"random", "--size", "5", "--fixed-centre=yes"}, "grille random: unknown option '--fixed-centre=yes'"},
+        BadCall{"ShowTakesNoText", {"show", "--grille", "g.txt", "extra"}, "grille show: unexpected argument 'extra'"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliTranspose, DoubleDashLetsATextStartWithAMinus) {
+  TempFolder folder;
+  WriteBytes("g.txt", "4\r\n 0 1\r\n 3 2\r\n");
+  const Outcome run = Grille({"encrypt", "--grille", "g.txt", "--", "-ABCDEFGHIJKLMNO"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(Grille({"decrypt", "--grille", "g.txt", "--", run.out.substr(0, run.out.size() - 1)}).out,
+            "-ABCDEFGHIJKLMNO\n");
+}
+
+}  // namespace
+}  // namespace grille
