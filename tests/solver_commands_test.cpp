@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "engine/editing.h"
 #include "engine/transposition.h"
+#include "files/solver_exchange.h"
 #include "solver/exchange.h"
 #include "solver/statistics.h"
 
@@ -53,22 +54,39 @@ class ExchangeFolder : public ::testing::Test {
   fs::path folder;
 };
 
-TEST_F(ExchangeFolder, AnswersTheQueryWithCodeAndPlainText) {
-  const int n = 6;
-  const std::string plain = "thequeenwillarriveattheharbourtonight";  // 37 letters: no room for one more
-  RandomSource random(5);
-  CellMap cells(n);
-  RandomGrille(cells, false, random);
-  const std::string cipher = Encipher(plain.substr(0, 36), HoleSequence(cells), n);
-  const std::string path = Write("6\r\n" + cipher + "\r\n2\r\nno-such-dictionary.txt\r\n" + kStatistics + "\r\nFALSE\r\n0\r\n");
+// The window's side writes the query and reads the result back; the
+// solver in between must give the grille and the plain text byte for byte.
+TEST_F(ExchangeFolder, AnswersTheWindowsQueryWithItsGrille) {
+  struct Case {
+    int n;
+    bool fixedCentre;
+    int mode;
+    std::string plain;
+  };
+  const Case cases[] = {
+      {6, false, 2, "thequeenwillarriveattheharbourtonigh"},
+      {7, true, 2, "wewillholdthenorthernpassuntilthesecond"},
+      {7, false, 4, "wewillholdthenorthernpassuntilthesecondday"},
+  };
+  for (const auto& c : cases) {
+    RandomSource random(static_cast<std::uint32_t>(c.n + c.mode));
+    CellMap cells(c.n);
+    RandomGrille(cells, c.fixedCentre, random);
+    if (c.fixedCentre) cells[c.n / 2][c.n / 2] = 0;
+    const std::string plain = PadToGrid(c.plain, c.n);
+    const SolverQuery query{c.n, Encipher(plain, HoleSequence(cells), c.n), c.mode, "no-such-dictionary.txt",
+                            kStatistics, c.fixedCentre, c.mode >= 3 ? 3000 : 0};
+    const std::string path = Write(FormatSolverQuery(query).value());
 
-  const Outcome run = Call(RunExchange, {"--file", path, "--threads", "2"});
-  ASSERT_EQ(run.code, 0) << run.err;
-  std::string code;
-  for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 3; ++x) code.push_back(static_cast<char>('0' + cells[x][y]));
-  EXPECT_EQ(Read(), code + "\r\n" + plain.substr(0, 36) + "\r\n");
-  EXPECT_FALSE(fs::exists(folder / ("out.txt.tmp-" + std::to_string(::getpid()))));
+    const Outcome run = Call(RunExchange, {"--file", path, "--threads", "2"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string result = Read();
+    const ParsedResult parsed = ParseSolverResult(result, c.n);
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    EXPECT_EQ(result, parsed.grilleCode + "\r\n" + plain + "\r\n");
+    EXPECT_EQ(DecodeGrilleCode(parsed.grilleCode, c.n, c.fixedCentre), cells) << c.n;
+    EXPECT_FALSE(fs::exists(folder / ("out.txt.tmp-" + std::to_string(::getpid()))));
+  }
 }
 
 TEST_F(ExchangeFolder, LeavesAQueryItCannotServeAsItWas) {
