@@ -17,6 +17,7 @@
 
 #include "engine/editing.h"
 #include "engine/transposition.h"
+#include "files/file_bytes.h"
 #include "solver/dictionary.h"
 #include "solver/exchange.h"
 #include "solver/letters.h"

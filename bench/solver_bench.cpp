@@ -7,6 +7,7 @@
 
 #include "engine/editing.h"
 #include "engine/transposition.h"
+#include "files/file_bytes.h"
 #include "solver/exchange.h"
 #include "solver/letters.h"
 #include "solver/ngram_model.h"

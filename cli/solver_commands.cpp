@@ -4,7 +4,6 @@
 // best grille it has, written out as if the search had ended.
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -15,6 +14,8 @@
 #include <thread>
 
 #include "cli/commands.h"
+#include "files/decimal.h"
+#include "files/file_bytes.h"
 #include "solver/dictionary.h"
 #include "solver/exchange.h"
 #include "solver/letters.h"
@@ -47,10 +48,9 @@ void StopOnSignals() {
 int DefaultThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 std::optional<int> ParseInt(const std::string& text, int low, int high) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || value < low || value > high) return std::nullopt;
-  return value;
+  const auto value = ParseDecimal(text, low, high);
+  if (!value) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
 std::optional<double> ParseSeconds(const std::string& text) {
@@ -75,13 +75,13 @@ struct Loaded {
 Loaded LoadScoring(solver::Scoring scoring, const std::string& statisticsPath, const std::string& dictionaryPath) {
   Loaded loaded;
   if (scoring == solver::Scoring::kDictionary) {
-    const auto words = solver::ReadWholeFile(dictionaryPath);
+    const auto words = ReadWholeFile(dictionaryPath);
     if (!words) return {nullptr, nullptr, "cannot read the dictionary '" + dictionaryPath + "'"};
     auto dictionary = Dictionary::FromWordList(*words);
     if (!dictionary) return {nullptr, nullptr, "the dictionary '" + dictionaryPath + "' holds no word of 3 letters or more"};
     loaded.dictionary = std::make_unique<Dictionary>(std::move(*dictionary));
   }
-  const auto file = solver::ReadWholeFile(statisticsPath);
+  const auto file = ReadWholeFile(statisticsPath);
   if (file) {
     const auto parsed = solver::ParseStatistics(*file);
     if (!parsed.counts) return {nullptr, nullptr, "the statistics file '" + statisticsPath + "' is unusable: " + parsed.error};
@@ -234,7 +234,7 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
       return 2;
     }
   }
-  const auto file = solver::ReadWholeFile(path);
+  const auto file = ReadWholeFile(path);
   if (!file) {
     err << "grille exchange: cannot read the query file '" << path << "'\n";
     return 2;
@@ -264,8 +264,8 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
   request.progress = [&err](double share, double left) { PrintProgress(err, share, left); };
   StopOnSignals();
   const auto result = solver::Solve(request);
-  if (const auto failure = solver::ReplaceFile(path, solver::FormatResult(result.code, result.plainText))) {
-    err << "grille exchange: " << *failure << "\n";
+  if (!WriteFileReplacing(path, solver::FormatResult(result.code, result.plainText))) {
+    err << "grille exchange: cannot replace " << path << "\n";
     return 1;
   }
   return 0;
@@ -309,14 +309,14 @@ int RunStats(const Args& args, std::istream& in, std::ostream& out, std::ostream
   for (const auto& path : corpora) {
     std::optional<std::string> text;
     if (path == "-") text = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    else text = solver::ReadWholeFile(path);
+    else text = ReadWholeFile(path);
     if (!text) return bad("cannot read '" + path + "'");
     solver::CountNgrams(solver::NormalizeText(*text), order, counts);
   }
   const std::string file = solver::FormatStatistics(counts, static_cast<std::uint64_t>(minCount));
   if (output) {
-    if (const auto failure = solver::ReplaceFile(*output, file)) {
-      err << "grille stats: " << *failure << "\n";
+    if (!WriteFileReplacing(*output, file)) {
+      err << "grille stats: cannot write " << *output << "\n";
       return 1;
     }
   } else {

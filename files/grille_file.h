@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "engine/cell_map.h"
+#include "files/file_bytes.h"
 
 namespace grille {
 
@@ -38,16 +39,6 @@ ParsedGrille ParseGrilleFile(std::string_view bytes);
 // The exact bytes of the file for a map; only the base block and the centre
 // are written, the rest of each orbit follows from them.
 std::string FormatGrilleFile(const CellMap& cells);
-
-// Whole files, small ones only: a grille file or an exchange file is a few
-// hundred bytes, so a larger file is refused rather than read without end.
-inline constexpr std::size_t kMaxSmallFile = 1 << 20;
-std::optional<std::string> ReadSmallFile(const std::string& path);
-
-// Writes bytes into a temporary file beside path and renames it over path
-// once all of it is written. On failure the temporary file is removed and
-// whatever path held before is untouched.
-bool WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 inline constexpr const char* kSavedMessage = "Úspešne uložené";
 inline constexpr const char* kSaveFailedMessage = "Nepodarilo sa ulozit :(";

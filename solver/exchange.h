@@ -40,15 +40,7 @@ struct ParsedQuery {
   std::string error;  // one line, when query is empty
 };
 
-std::vector<std::string> SplitLines(std::string_view file);
 ParsedQuery ParseQuery(std::string_view file);
 std::string FormatResult(const std::string& code, const std::string& plainText);
-
-// Replaces the file's content by `content` through a temporary file in the
-// same folder; on failure the file is left as it was and the reason returned.
-std::optional<std::string> ReplaceFile(const std::string& path, const std::string& content);
-
-// The whole content of a file, or nothing when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
 
 }  // namespace grille::solver

@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "engine/editing.h"
 #include "engine/transposition.h"
+#include "files/file_bytes.h"
 #include "files/solver_exchange.h"
 #include "solver/exchange.h"
 #include "solver/statistics.h"
@@ -49,7 +50,7 @@ class ExchangeFolder : public ::testing::Test {
     std::ofstream(folder / "out.txt", std::ios::binary) << bytes;
     return (folder / "out.txt").string();
   }
-  std::string Read() { return solver::ReadWholeFile((folder / "out.txt").string()).value_or("<missing>"); }
+  std::string Read() { return ReadWholeFile((folder / "out.txt").string()).value_or("<missing>"); }
 
   fs::path folder;
 };
@@ -123,7 +124,7 @@ TEST(SolveCommand, BadArgumentsExitTwoWithOneLine) {
 TEST(SolveCommand, PrintsCodeAndPlainTextFromStandardInput) {
   const Outcome run = Call(RunSolve, {"--trigrams", kStatistics, "--mode", "bf", "--threads", "1"}, "ATTAC\nKATDAWN\n");
   ASSERT_EQ(run.code, 0) << run.err;
-  const auto lines = solver::SplitLines(run.out);
+  const auto lines = SplitLines(run.out);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].size(), 4u);
   EXPECT_EQ(lines[1].size(), 16u);

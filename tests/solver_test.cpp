@@ -8,6 +8,7 @@
 
 #include "engine/editing.h"
 #include "engine/transposition.h"
+#include "files/file_bytes.h"
 #include "solver/dictionary.h"
 #include "solver/exchange.h"
 #include "solver/layout.h"
