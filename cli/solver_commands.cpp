@@ -131,6 +131,17 @@ std::chrono::milliseconds TimeLeft(std::chrono::milliseconds limit, std::chrono:
   return std::max(std::chrono::milliseconds(0), limit - spent);
 }
 
+// Runs the search with the loaded scoring, its progress on err; SIGINT and
+// SIGTERM end it with the best result so far.
+solver::SolveResult SolveWith(solver::SolveRequest& request, const Loaded& loaded, std::ostream& err) {
+  request.model = loaded.model.get();
+  request.dictionary = loaded.dictionary.get();
+  request.stop = &stopRequested;
+  request.progress = [&err](double share, double left) { PrintProgress(err, share, left); };
+  StopOnSignals();
+  return solver::Solve(request);
+}
+
 }  // namespace
 
 int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -199,12 +210,7 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
   request.size = *size;
   request.cipher = *cipher;
   request.timeLimit = TimeLeft(request.timeLimit, started);
-  request.model = loaded.model.get();
-  request.dictionary = loaded.dictionary.get();
-  request.stop = &stopRequested;
-  request.progress = [&err](double share, double left) { PrintProgress(err, share, left); };
-  StopOnSignals();
-  const auto result = solver::Solve(request);
+  const auto result = SolveWith(request, loaded, err);
   out << result.code << "\n" << result.plainText << "\n";
   return 0;
 }
@@ -234,7 +240,7 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
       return 2;
     }
   }
-  const auto file = ReadWholeFile(path);
+  const auto file = ReadSmallFile(path);
   if (!file) {
     err << "grille exchange: cannot read the query file '" << path << "'\n";
     return 2;
@@ -258,12 +264,7 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
   request.fixedCentre = q.fixedCentre;
   request.timeLimit = TimeLeft(q.timeLimit, started);
   request.threads = threads;
-  request.model = loaded.model.get();
-  request.dictionary = loaded.dictionary.get();
-  request.stop = &stopRequested;
-  request.progress = [&err](double share, double left) { PrintProgress(err, share, left); };
-  StopOnSignals();
-  const auto result = solver::Solve(request);
+  const auto result = SolveWith(request, loaded, err);
   if (!WriteFileReplacing(path, solver::FormatResult(result.code, result.plainText))) {
     err << "grille exchange: cannot replace " << path << "\n";
     return 1;
