@@ -78,20 +78,34 @@ bool ParseOptions(int argc, char** argv, Options& o) {
       const auto dash = v.find('-');
       o.minSize = std::stoi(v.substr(0, dash));
       o.maxSize = dash == std::string::npos ? o.minSize : std::stoi(v.substr(dash + 1));
-    } else if (a == "--bf-up-to") o.maxExhaustiveSize = std::stoi(next());
-    else if (a == "--bf-dictionary-up-to") o.maxExhaustiveDictionarySize = std::stoi(next());
-    else if (a == "--trials") o.trials = std::stoi(next());
-    else if (a == "--seconds") o.seconds = std::stod(next());
-    else if (a == "--threads") o.threads = std::stoi(next());
-    else if (a == "--languages") o.languages = SplitList(next());
-    else if (a == "--modes") o.modes = SplitList(next());
-    else if (a == "--scores") o.scores = SplitList(next());
-    else if (a == "--fixed-centre") o.fixedCentre = true;
-    else if (a == "--fill") o.fill = std::stod(next());
-    else if (a == "--samples") o.samples = next();
-    else if (a == "--data") o.data = next();
-    else if (a == "--words") o.words = next();
-    else return std::cerr << "solver_accuracy: unknown option " << a << "\n", Usage(), false;
+    } else if (a == "--bf-up-to")
+      o.maxExhaustiveSize = std::stoi(next());
+    else if (a == "--bf-dictionary-up-to")
+      o.maxExhaustiveDictionarySize = std::stoi(next());
+    else if (a == "--trials")
+      o.trials = std::stoi(next());
+    else if (a == "--seconds")
+      o.seconds = std::stod(next());
+    else if (a == "--threads")
+      o.threads = std::stoi(next());
+    else if (a == "--languages")
+      o.languages = SplitList(next());
+    else if (a == "--modes")
+      o.modes = SplitList(next());
+    else if (a == "--scores")
+      o.scores = SplitList(next());
+    else if (a == "--fixed-centre")
+      o.fixedCentre = true;
+    else if (a == "--fill")
+      o.fill = std::stod(next());
+    else if (a == "--samples")
+      o.samples = next();
+    else if (a == "--data")
+      o.data = next();
+    else if (a == "--words")
+      o.words = next();
+    else
+      return std::cerr << "solver_accuracy: unknown option " << a << "\n", Usage(), false;
   }
   return true;
 }
@@ -178,8 +192,8 @@ int main(int argc, char** argv) {
             // A miss where the true plain text does not score higher than the
             // solver's answer is the scoring's fault, not the search's.
             if (result.plainText != plain) {
-              const double truth = r.scoring == Scoring::kTrigrams ? lang.model->Score(plain)
-                                                                   : lang.dictionary->Coverage(plain);
+              const double truth =
+                  r.scoring == Scoring::kTrigrams ? lang.model->Score(plain) : lang.dictionary->Coverage(plain);
               modelFaults += truth <= result.score + 1e-9;
               if (std::getenv("VERBOSE"))
                 std::fprintf(stderr, "miss: truth %.3f found %.3f\n  %s\n  %s\n", truth, result.score, plain.c_str(),

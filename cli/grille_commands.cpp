@@ -5,12 +5,12 @@
 // through the engine's transposition exactly as the window's text boxes do
 // (lines joined without separators, filled up to N*N, shown trimmed). The
 // whole output is built first and written only when nothing failed.
+#include <algorithm>
 #include <iostream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <set>
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -47,8 +47,9 @@ Options ParseOptions(const Args& args, const AcceptedOptions& accepted) {
     if (onlyPositional || word.size() < 2 || word[0] != '-') {
       if (o.positional.size() == accepted.maxPositional)
         o.error = accepted.maxPositional == 0 ? "unexpected argument '" + word + "'"
-                                          : "too many arguments (quote a text that holds spaces)";
-      else o.positional.push_back(word);
+                                              : "too many arguments (quote a text that holds spaces)";
+      else
+        o.positional.push_back(word);
       continue;
     }
     if (word == "--") {
@@ -64,10 +65,14 @@ Options ParseOptions(const Args& args, const AcceptedOptions& accepted) {
     if (accepted.flags.count(name) && equals == std::string::npos) {
       o.flags.insert(name);
     } else if (accepted.takingValues.count(name)) {
-      if (o.values.count(name)) o.error = name + " given twice";
-      else if (equals != std::string::npos) o.values[name] = word.substr(equals + 1);
-      else if (i + 1 < args.size()) o.values[name] = args[++i];
-      else o.error = name + " needs a value";
+      if (o.values.count(name))
+        o.error = name + " given twice";
+      else if (equals != std::string::npos)
+        o.values[name] = word.substr(equals + 1);
+      else if (i + 1 < args.size())
+        o.values[name] = args[++i];
+      else
+        o.error = name + " needs a value";
     } else {
       o.error = "unknown option '" + word + "'";
     }

@@ -32,7 +32,9 @@ using solver::NgramModel;
 
 std::atomic<bool> stopRequested{false};
 
-extern "C" void RequestStop(int) { stopRequested.store(true); }
+extern "C" void RequestStop(int) {
+  stopRequested.store(true);
+}
 
 // A second signal ends the process the usual way.
 void StopOnSignals() {
@@ -45,7 +47,9 @@ void StopOnSignals() {
   sigaction(SIGTERM, &action, nullptr);
 }
 
-int DefaultThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
+int DefaultThreads() {
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 std::optional<int> ParseInt(const std::string& text, int low, int high) {
   const auto value = ParseDecimal(text, low, high);
@@ -78,13 +82,15 @@ Loaded LoadScoring(solver::Scoring scoring, const std::string& statisticsPath, c
     const auto words = ReadWholeFile(dictionaryPath);
     if (!words) return {nullptr, nullptr, "cannot read the dictionary '" + dictionaryPath + "'"};
     auto dictionary = Dictionary::FromWordList(*words);
-    if (!dictionary) return {nullptr, nullptr, "the dictionary '" + dictionaryPath + "' holds no word of 3 letters or more"};
+    if (!dictionary)
+      return {nullptr, nullptr, "the dictionary '" + dictionaryPath + "' holds no word of 3 letters or more"};
     loaded.dictionary = std::make_unique<Dictionary>(std::move(*dictionary));
   }
   const auto file = ReadWholeFile(statisticsPath);
   if (file) {
     const auto parsed = solver::ParseStatistics(*file);
-    if (!parsed.counts) return {nullptr, nullptr, "the statistics file '" + statisticsPath + "' is unusable: " + parsed.error};
+    if (!parsed.counts)
+      return {nullptr, nullptr, "the statistics file '" + statisticsPath + "' is unusable: " + parsed.error};
     loaded.model = std::make_unique<NgramModel>(NgramModel::FromCounts(*parsed.counts));
   } else if (loaded.dictionary) {
     solver::NgramCounts counts;
@@ -309,8 +315,10 @@ int RunStats(const Args& args, std::istream& in, std::ostream& out, std::ostream
   solver::NgramCounts counts;
   for (const auto& path : corpora) {
     std::optional<std::string> text;
-    if (path == "-") text = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    else text = ReadWholeFile(path);
+    if (path == "-")
+      text = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    else
+      text = ReadWholeFile(path);
     if (!text) return bad("cannot read '" + path + "'");
     solver::CountNgrams(solver::NormalizeText(*text), order, counts);
   }

@@ -3,7 +3,9 @@
 namespace grille {
 
 namespace {
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char b) {
+  return (b & 0xC0) == 0x80;
+}
 constexpr std::string_view kContinuationDot = "\u00B7";
 constexpr std::string_view kReplacement = "\uFFFD";
 }  // namespace

@@ -18,7 +18,11 @@ void Relabel(CellMap& cells, int step) {
 }
 }  // namespace
 
-void TurnRight(CellMap& cells) { Relabel(cells, 3); }
-void TurnLeft(CellMap& cells) { Relabel(cells, 1); }
+void TurnRight(CellMap& cells) {
+  Relabel(cells, 3);
+}
+void TurnLeft(CellMap& cells) {
+  Relabel(cells, 1);
+}
 
 }  // namespace grille

@@ -35,15 +35,27 @@ constexpr Cell Rotated(int n, Cell c) {
   return c;
 }
 
-constexpr int TextPosition(int n, Cell c) { return c.y * n + c.x; }
+constexpr int TextPosition(int n, Cell c) {
+  return c.y * n + c.x;
+}
 
-constexpr bool HasCentre(int n) { return n % 2 == 1; }
-constexpr bool IsCentre(int n, Cell c) { return HasCentre(n) && c.x == n / 2 && c.y == n / 2; }
+constexpr bool HasCentre(int n) {
+  return n % 2 == 1;
+}
+constexpr bool IsCentre(int n, Cell c) {
+  return HasCentre(n) && c.x == n / 2 && c.y == n / 2;
+}
 
 // Rows 0..h-1 of the base block, and its columns 0..BaseBlockWidth-1.
-constexpr int BaseBlockHeight(int n) { return n / 2; }
-constexpr int BaseBlockWidth(int n) { return n / 2 + (n % 2); }
-constexpr int BaseBlockSize(int n) { return BaseBlockHeight(n) * BaseBlockWidth(n); }
+constexpr int BaseBlockHeight(int n) {
+  return n / 2;
+}
+constexpr int BaseBlockWidth(int n) {
+  return n / 2 + (n % 2);
+}
+constexpr int BaseBlockSize(int n) {
+  return BaseBlockHeight(n) * BaseBlockWidth(n);
+}
 
 // The base block in the order in which grille files and solver codes list it:
 // row by row, each row from left to right.

@@ -41,9 +41,13 @@ void TMriezka::SetSize(int n) {
   FCipherMemo->SetMaxLength(n * n);
 }
 
-void TMriezka::RotateCell(int& x, int& y) const { grille::RotateCell(FSize, x, y); }
+void TMriezka::RotateCell(int& x, int& y) const {
+  grille::RotateCell(FSize, x, y);
+}
 
-void TMriezka::ClearGrille() { FCells.Fill(kClosed); }
+void TMriezka::ClearGrille() {
+  FCells.Fill(kClosed);
+}
 
 std::string TMriezka::ReadLines(const TextBox& box) const {
   std::string text;
@@ -61,9 +65,13 @@ void TMriezka::ReadCipherText() {
   Decipher();
 }
 
-void TMriezka::Encipher() { FCipherText = grille::Encipher(FPlainText, HoleSequence(FCells), FSize); }
+void TMriezka::Encipher() {
+  FCipherText = grille::Encipher(FPlainText, HoleSequence(FCells), FSize);
+}
 
-void TMriezka::Decipher() { FPlainText = grille::Decipher(FCipherText, HoleSequence(FCells), FSize); }
+void TMriezka::Decipher() {
+  FPlainText = grille::Decipher(FCipherText, HoleSequence(FCells), FSize);
+}
 
 void TMriezka::ShowTexts() {
   FUpdating = true;
@@ -111,10 +119,16 @@ void TMriezka::ClickCell(int X, int Y, int view) {
   }
 }
 
-void TMriezka::RandomGrille() { grille::RandomGrille(FCells, FFixedCentre, FRandom); }
+void TMriezka::RandomGrille() {
+  grille::RandomGrille(FCells, FFixedCentre, FRandom);
+}
 
-void TMriezka::TurnRight() { grille::TurnRight(FCells); }
+void TMriezka::TurnRight() {
+  grille::TurnRight(FCells);
+}
 
-void TMriezka::TurnLeft() { grille::TurnLeft(FCells); }
+void TMriezka::TurnLeft() {
+  grille::TurnLeft(FCells);
+}
 
 }  // namespace grille

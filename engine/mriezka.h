@@ -23,9 +23,9 @@ namespace grille {
 
 class TMriezka {
  public:
-  TMriezka(Image* image0, Image* image90, Image* image180, Image* image270, Image* imageLarge,
-           TextBox* plainMemo, TextBox* cipherMemo, int size, const CheckBox* fixedCentreBox,
-           const CheckBox* enlargeBox, SpinBox* sizeEdit, Messages* messages);
+  TMriezka(Image* image0, Image* image90, Image* image180, Image* image270, Image* imageLarge, TextBox* plainMemo,
+           TextBox* cipherMemo, int size, const CheckBox* fixedCentreBox, const CheckBox* enlargeBox, SpinBox* sizeEdit,
+           Messages* messages);
 
   // Grille model.
   void SetSize(int n);

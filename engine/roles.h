@@ -19,7 +19,9 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
 };
 
-constexpr Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return {Color::Kind::Rgb, r, g, b}; }
+constexpr Color Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  return {Color::Kind::Rgb, r, g, b};
+}
 
 namespace colors {
 inline constexpr Color kCream = Rgb(255, 251, 240);

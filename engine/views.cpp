@@ -7,7 +7,9 @@
 namespace grille {
 
 namespace {
-bool Inside(int n, int x, int y) { return x >= 0 && y >= 0 && x < n && y < n; }
+bool Inside(int n, int x, int y) {
+  return x >= 0 && y >= 0 && x < n && y < n;
+}
 }  // namespace
 
 void TMriezka::DrawCellLetter(Canvas& canvas, int x, int y) {
@@ -105,8 +107,10 @@ void TMriezka::RedrawBorder(Canvas& canvas, int nx, int ny, int v, int x1, int y
   Color color = colors::kBlack;
   if (Inside(FSize, nx, ny)) {
     const std::int32_t e = FCells[nx][ny];
-    if (e == v) color = colors::kGreen;
-    else if (e == kClosed) color = colors::kRed;
+    if (e == v)
+      color = colors::kGreen;
+    else if (e == kClosed)
+      color = colors::kRed;
   }
   canvas.SetPenColor(color);
   canvas.Line(x1, y1, x2, y2);
@@ -170,7 +174,9 @@ void TMriezka::SetEnlarged(bool on) {
   FImageLarge->SetVisible(on);
 }
 
-void TMriezka::SetEnlargedView(int k) { FEnlargedView = k - 1; }
+void TMriezka::SetEnlargedView(int k) {
+  FEnlargedView = k - 1;
+}
 
 void TMriezka::SetHoverCell(int X, int Y) {
   const int side = CellSide();

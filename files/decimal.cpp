@@ -20,8 +20,8 @@ std::optional<std::int64_t> ParseDecimal(std::string_view text, std::int64_t min
     magnitude = magnitude * 10 + digit;
   }
   if (!negative && magnitude == kBound) return std::nullopt;
-  const std::int64_t value =
-      negative ? (magnitude == 0 ? 0 : -static_cast<std::int64_t>(magnitude - 1) - 1) : static_cast<std::int64_t>(magnitude);
+  const std::int64_t value = negative ? (magnitude == 0 ? 0 : -static_cast<std::int64_t>(magnitude - 1) - 1)
+                                      : static_cast<std::int64_t>(magnitude);
   if (value < min || value > max) return std::nullopt;
   return value;
 }

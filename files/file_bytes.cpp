@@ -1,11 +1,11 @@
 #include "files/file_bytes.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <vector>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace grille {
 
@@ -15,8 +15,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t ma
   std::string bytes;
   char buffer[4096];
   std::size_t got = 0;
-  while (bytes.size() <= maxBytes && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-    bytes.append(buffer, got);
+  while (bytes.size() <= maxBytes && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
   const bool failed = std::ferror(file) != 0 || bytes.size() > maxBytes;
   std::fclose(file);
   if (failed) return std::nullopt;

@@ -21,7 +21,9 @@ inline std::optional<std::string> ReadWholeFile(const std::string& path) {
 // Small files only: a grille file or an exchange file is a few hundred
 // bytes, so a larger file is refused rather than read without end.
 inline constexpr std::size_t kMaxSmallFile = 1 << 20;
-inline std::optional<std::string> ReadSmallFile(const std::string& path) { return ReadFileBytes(path, kMaxSmallFile); }
+inline std::optional<std::string> ReadSmallFile(const std::string& path) {
+  return ReadFileBytes(path, kMaxSmallFile);
+}
 
 // Writes bytes into a temporary file beside path and renames it over path
 // once all of it is written. On failure the temporary file is removed and

@@ -57,7 +57,9 @@ class TokenReader {
   int line_ = 1;
 };
 
-bool IsCellValue(std::int32_t v) { return v >= kClosed && v <= 3; }
+bool IsCellValue(std::int32_t v) {
+  return v >= kClosed && v <= 3;
+}
 
 std::string OutOfRange(const TokenReader& reader, std::int32_t v) {
   return reader.At() + "value " + std::to_string(v) + " is not in -1..3";
@@ -84,8 +86,10 @@ ParsedGrille ParseGrilleFile(std::string_view bytes) {
         result.error = OutOfRange(reader, *v);
         return result;
       }
-      if (*v == kClosed) CloseOrbit(cells, {x, y});
-      else SetOrbit(cells, {x, y}, *v);
+      if (*v == kClosed)
+        CloseOrbit(cells, {x, y});
+      else
+        SetOrbit(cells, {x, y}, *v);
     }
     reader.SkipRestOfLine();
   }
@@ -118,8 +122,10 @@ namespace {
 // Step 7 of a load, after a good file and a bad one alike: the source box is
 // read again and transposed through the grille, then views and boxes.
 void Refresh(TMriezka& engine) {
-  if (engine.FEncrypting) engine.ReadPlainText();
-  else engine.ReadCipherText();
+  if (engine.FEncrypting)
+    engine.ReadPlainText();
+  else
+    engine.ReadCipherText();
   engine.DrawViews();
   engine.ShowTexts();
 }

@@ -20,7 +20,9 @@ std::vector<std::string_view> SplitLines(std::string_view bytes) {
   return lines;
 }
 
-bool BreaksLines(std::string_view field) { return field.find_first_of("\r\n") != std::string_view::npos; }
+bool BreaksLines(std::string_view field) {
+  return field.find_first_of("\r\n") != std::string_view::npos;
+}
 
 std::optional<std::string> FormatSolverQuery(const SolverQuery& q) {
   if (BreaksLines(q.cipherText) || BreaksLines(q.dictionaryFile) || BreaksLines(q.trigramFile)) return std::nullopt;
@@ -69,7 +71,7 @@ std::optional<std::string> WriteSolverQuery(TMriezka& engine, int mode) {
     engine.FMessages->ShowMessage(kQueryFailedMessage);
     return std::nullopt;
   };
-  SolverQuery query{engine.FSize,        engine.FCipherText, mode, engine.FDictionaryFile,
+  SolverQuery query{engine.FSize,        engine.FCipherText,  mode, engine.FDictionaryFile,
                     engine.FTrigramFile, engine.FFixedCentre, 0};
   // Checked before the time is asked, so a refused path asks nothing.
   if (!FormatSolverQuery(query)) return fail();
@@ -96,8 +98,8 @@ bool SizeUnchangedSince(std::string_view queryWritten, int n) {
 
 bool ReadSolverResult(TMriezka& engine, std::string_view queryWritten) {
   const auto bytes = ReadSmallFile(kExchangeFile);
-  bool good = bytes && !(queryWritten.size() > 0 && *bytes == queryWritten) &&
-              SizeUnchangedSince(queryWritten, engine.FSize);
+  bool good =
+      bytes && !(queryWritten.size() > 0 && *bytes == queryWritten) && SizeUnchangedSince(queryWritten, engine.FSize);
   ParsedResult result;
   if (good) {
     result = ParseSolverResult(*bytes, engine.FSize);

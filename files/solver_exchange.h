@@ -41,10 +41,16 @@ inline constexpr const char* kTimeLimitDefault = "5";
 std::vector<std::string_view> SplitLines(std::string_view bytes);
 
 // Solver modes 1..4: BF or HC search, dictionary or trigram scoring.
-constexpr int SolverMode(bool hillClimbing, bool trigrams) { return 1 + (trigrams ? 1 : 0) + (hillClimbing ? 2 : 0); }
-constexpr bool ModeTakesTimeLimit(int mode) { return mode >= 3; }
+constexpr int SolverMode(bool hillClimbing, bool trigrams) {
+  return 1 + (trigrams ? 1 : 0) + (hillClimbing ? 2 : 0);
+}
+constexpr bool ModeTakesTimeLimit(int mode) {
+  return mode >= 3;
+}
 // An exhaustive search from size 8 on runs for hours; the window asks first.
-constexpr bool NeedsLongSearchConfirmation(int mode, int size) { return !ModeTakesTimeLimit(mode) && size >= 8; }
+constexpr bool NeedsLongSearchConfirmation(int mode, int size) {
+  return !ModeTakesTimeLimit(mode) && size >= 8;
+}
 
 struct SolverQuery {
   int size = 0;

@@ -6,7 +6,9 @@
 namespace grille::solver {
 
 namespace {
-ParsedQuery Fail(std::string message) { return {std::nullopt, std::move(message)}; }
+ParsedQuery Fail(std::string message) {
+  return {std::nullopt, std::move(message)};
+}
 }  // namespace
 
 ParsedQuery ParseQuery(std::string_view file) {
@@ -19,7 +21,8 @@ ParsedQuery ParseQuery(std::string_view file) {
   q.size = *size;
   q.cipher = std::string(lines[1]);
   const auto mode = ParseInt32(lines[2]);
-  if (!mode || *mode < 1 || *mode > 4) return Fail("line 3 of the query is not a mode from 1 to 4: '" + std::string(lines[2]) + "'");
+  if (!mode || *mode < 1 || *mode > 4)
+    return Fail("line 3 of the query is not a mode from 1 to 4: '" + std::string(lines[2]) + "'");
   q.search = *mode <= 2 ? SearchMode::kExhaustive : SearchMode::kHeuristic;
   q.scoring = *mode % 2 == 1 ? Scoring::kDictionary : Scoring::kTrigrams;
   q.dictionaryPath = std::string(lines[3]);
@@ -30,7 +33,8 @@ ParsedQuery ParseQuery(std::string_view file) {
   q.timeLimit = kDefaultTimeLimit;
   if (lines.size() >= 7) {
     const auto limit = ParseInt32(lines[6]);
-    if (limit) q.timeLimit = std::chrono::milliseconds(*limit);
+    if (limit)
+      q.timeLimit = std::chrono::milliseconds(*limit);
     else if (q.search == SearchMode::kHeuristic)
       return Fail("line 7 of the query is not a time in milliseconds: '" + std::string(lines[6]) + "'");
   }

@@ -46,7 +46,8 @@ NgramModel NgramModel::FromCounts(const NgramCounts& counts) {
   for (int before = 0; before < 256; ++before)
     for (int b = 0; b < 256; ++b)
       m.symbols_[before * 256 + b] = static_cast<std::uint8_t>(
-          b <= 0x20 ? kPadding : symbolOfFolded[FoldByte(static_cast<std::uint8_t>(before), static_cast<std::uint8_t>(b))]);
+          b <= 0x20 ? kPadding
+                    : symbolOfFolded[FoldByte(static_cast<std::uint8_t>(before), static_cast<std::uint8_t>(b))]);
 
   // Counts by order, on symbols.
   std::vector<std::vector<float>> raw(m.order_);
@@ -99,8 +100,10 @@ NgramModel NgramModel::FromCounts(const NgramCounts& counts) {
       const int s = static_cast<int>(i % a);
       const bool afterPadding = k > 0 && (i / a) % a == kPadding;
       float lp = std::log(t[i]);
-      if (s == kPadding) lp = afterPadding ? 0.0f : kPaddingAfterLetter;
-      else if (afterPadding) lp = kLetterAfterPadding;
+      if (s == kPadding)
+        lp = afterPadding ? 0.0f : kPaddingAfterLetter;
+      else if (afterPadding)
+        lp = kLetterAfterPadding;
       t[i] = lp;
       bestBySymbol[s] = std::max(bestBySymbol[s], lp);
     }

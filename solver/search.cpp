@@ -79,9 +79,12 @@ std::vector<Step> Schedule(const GrilleLayout& layout, Ends ends) {
   bool openFromBack = ends == Ends::kBackFirst;
   while (front <= back) {
     bool fromBack;
-    if (!bothEnds || forced(front)) fromBack = false;
-    else if (forced(back)) fromBack = true;
-    else fromBack = std::exchange(openFromBack, !openFromBack);
+    if (!bothEnds || forced(front))
+      fromBack = false;
+    else if (forced(back))
+      fromBack = true;
+    else
+      fromBack = std::exchange(openFromBack, !openFromBack);
     const int p = fromBack ? back-- : front++;
     const int o = layout.orbitAt(p);
     steps.push_back({p, fromBack, !forced(p)});
@@ -103,10 +106,10 @@ int CipherIndex(const GrilleLayout& layout, int centre, const Step& step, int v,
 struct BeamState {
   OrbitBits bits;
   float score = 0;
-  std::uint32_t context = 0;                 // symbols before the front's next cell
-  std::uint8_t used[4] = {0, 0, 0, 0};       // letters taken from each quarter's front
-  std::uint8_t usedBack[4] = {0, 0, 0, 0};   // and from its back
-  std::uint8_t before = 0;                   // the front's last byte
+  std::uint32_t context = 0;                                            // symbols before the front's next cell
+  std::uint8_t used[4] = {0, 0, 0, 0};                                  // letters taken from each quarter's front
+  std::uint8_t usedBack[4] = {0, 0, 0, 0};                              // and from its back
+  std::uint8_t before = 0;                                              // the front's last byte
   std::uint8_t head[NgramModel::kLongestOrder] = {' ', ' ', ' ', ' '};  // the back's first bytes
   std::uint8_t centre = 0;
 };
@@ -121,8 +124,10 @@ class Beam {
 
   void Take(BeamState& s, const Step& step, int v) const {
     const std::uint8_t b = cipher_[CipherIndex(layout_, s.centre, step, v, s.used, s.usedBack)];
-    if (step.fromBack) TakeBack(s, step.cell, b);
-    else TakeFront(s, step.cell, b);
+    if (step.fromBack)
+      TakeBack(s, step.cell, b);
+    else
+      TakeFront(s, step.cell, b);
   }
 
   void Open(BeamState& s, const Step& step, int v) const {
@@ -189,8 +194,10 @@ std::vector<Candidate> BeamSearch(const GrilleLayout& layout, std::string_view c
         for (int v = 0; v < (opens ? 4 : 1); ++v) {
           BeamState& child = children[k * (opens ? 4 : 1) + v];
           child = states[k];
-          if (opens) beam.Open(child, steps[i], v);
-          else beam.Force(child, steps[i]);
+          if (opens)
+            beam.Open(child, steps[i], v);
+          else
+            beam.Force(child, steps[i]);
           for (std::size_t j = i + 1; j < next; ++j) beam.Force(child, steps[j]);
         }
     });
@@ -230,8 +237,12 @@ class NgramTrack {
 
   NgramTrack(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
              const std::vector<Step>& steps)
-      : model_(model), n2_(layout.cellCount()), order_(model.order()), score_(steps.size() + 1),
-        context_(steps.size() + 1), backStart_(steps.size() + 1, n2_) {
+      : model_(model),
+        n2_(layout.cellCount()),
+        order_(model.order()),
+        score_(steps.size() + 1),
+        context_(steps.size() + 1),
+        backStart_(steps.size() + 1, n2_) {
     for (std::size_t i = 0; i < steps.size(); ++i)
       backStart_[i + 1] = steps[i].fromBack ? steps[i].cell : backStart_[i];
     for (int c = 0; c < layout.centreChoices(); ++c)

@@ -49,8 +49,8 @@ class Scorer {
 // Beams of doubling width until three in a row pick the same grille (and
 // the beam is wide enough to trust), the time is up or the widest beam has
 // run. The first beam always runs whole, so there is always an answer.
-Candidate WidenBeams(const SolveRequest& r, const GrilleLayout& layout, const std::string& cipher,
-                     const Scorer& scorer, std::optional<Clock::time_point> deadline) {
+Candidate WidenBeams(const SolveRequest& r, const GrilleLayout& layout, const std::string& cipher, const Scorer& scorer,
+                     std::optional<Clock::time_point> deadline) {
   Candidate best;
   best.score = -std::numeric_limits<double>::infinity();
   std::optional<Grille> previous;
@@ -96,8 +96,10 @@ class Polisher {
   bool OutOfTime() const { return (stop_ && stop_->load()) || (deadline_ && Clock::now() >= *deadline_); }
   int Units() const { return layout_.orbitCount() + (layout_.freeCentre() ? 1 : 0); }
   static void Set(Grille& g, int unit, int value, int orbits) {
-    if (unit < orbits) g.orbitValues[unit] = static_cast<std::uint8_t>(value);
-    else g.centre = value;
+    if (unit < orbits)
+      g.orbitValues[unit] = static_cast<std::uint8_t>(value);
+    else
+      g.centre = value;
   }
   bool Try(Candidate& best, const Grille& g) {
     if (g == best.grille) return false;

@@ -34,9 +34,9 @@ struct SolveRequest {
   bool fixedCentre = false;
   std::chrono::milliseconds timeLimit{5000};  // heuristic search only
   int threads = 1;
-  const NgramModel* model = nullptr;          // always needed: it steers the beams
-  const Dictionary* dictionary = nullptr;     // dictionary scoring only
-  const std::atomic<bool>* stop = nullptr;    // raised: return the best so far
+  const NgramModel* model = nullptr;             // always needed: it steers the beams
+  const Dictionary* dictionary = nullptr;        // dictionary scoring only
+  const std::atomic<bool>* stop = nullptr;       // raised: return the best so far
   std::function<void(double, double)> progress;  // exhaustive search: share done, seconds left
 };
 

@@ -33,7 +33,9 @@ std::string FormatStatistics(const NgramCounts& counts, std::uint64_t minCount) 
 }
 
 namespace {
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 0x20; }
+bool IsBlank(char c) {
+  return static_cast<unsigned char>(c) <= 0x20;
+}
 }  // namespace
 
 ParsedStatistics ParseStatistics(std::string_view file) {

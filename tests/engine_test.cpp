@@ -55,22 +55,45 @@ TEST_P(WorkedExamples, TransposeThroughTheClickedGrille) {
 const std::vector<Click> kExample1Clicks = {{0, 0, 0}, {2, 0, 0}, {1, 1, 0}, {0, 2, 0}};
 const std::vector<std::vector<int>> kExample1Map = {{0, 1, 0, 1}, {3, 0, 1, 2}, {0, 3, 2, 1}, {3, 2, 3, 2}};
 const std::vector<Click> kExample2Clicks = {{0, 0, 0}, {1, 1, 0}};
-const std::vector<std::vector<int>> kExample2Map = {
-    {0, -1, -1, 1}, {-1, 0, 1, -1}, {-1, 3, 2, -1}, {3, -1, -1, 2}};
+const std::vector<std::vector<int>> kExample2Map = {{0, -1, -1, 1}, {-1, 0, 1, -1}, {-1, 3, 2, -1}, {3, -1, -1, 2}};
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, WorkedExamples,
     ::testing::Values(
-        WorkedExample{"CompleteEncrypt", 4, kExample1Clicks, kExample1Map, {"ABCDEFGHIJKLMNOP"}, true,
-                      "ABCDEFGHIJKLMNOP", "ACFIBDGLHKNPEJMO"},
-        WorkedExample{"CompleteDecrypt", 4, kExample1Clicks, kExample1Map, {"ACFIBDGLHKNPEJMO"}, false,
-                      "ABCDEFGHIJKLMNOP", "ACFIBDGLHKNPEJMO"},
-        WorkedExample{"IncompleteEncryptJoinsLines", 4, kExample2Clicks, kExample2Map, {"ABCD", "EFGH"}, true,
-                      "ABCDEFGH", "AFDG"},
-        WorkedExample{"IncompleteDecryptKeepsClosedBytes", 4, kExample2Clicks, kExample2Map, {"AFDG"}, false,
-                      "AFDD FG", "AFDG"},
-        WorkedExample{"OddCentreReadOnce", 5, {{0, 0, 1}}, {}, {"ABCDEFGHIJKLMNOPQRSTUVWXY"}, true,
-                      "ABCDEFGHIJKLMNOPQRSTUVWXY", "MUAEY"}),
+        WorkedExample{"CompleteEncrypt",
+                      4,
+                      kExample1Clicks,
+                      kExample1Map,
+                      {"ABCDEFGHIJKLMNOP"},
+                      true,
+                      "ABCDEFGHIJKLMNOP",
+                      "ACFIBDGLHKNPEJMO"},
+        WorkedExample{"CompleteDecrypt",
+                      4,
+                      kExample1Clicks,
+                      kExample1Map,
+                      {"ACFIBDGLHKNPEJMO"},
+                      false,
+                      "ABCDEFGHIJKLMNOP",
+                      "ACFIBDGLHKNPEJMO"},
+        WorkedExample{"IncompleteEncryptJoinsLines",
+                      4,
+                      kExample2Clicks,
+                      kExample2Map,
+                      {"ABCD", "EFGH"},
+                      true,
+                      "ABCDEFGH",
+                      "AFDG"},
+        WorkedExample{
+            "IncompleteDecryptKeepsClosedBytes", 4, kExample2Clicks, kExample2Map, {"AFDG"}, false, "AFDD FG", "AFDG"},
+        WorkedExample{"OddCentreReadOnce",
+                      5,
+                      {{0, 0, 1}},
+                      {},
+                      {"ABCDEFGHIJKLMNOPQRSTUVWXY"},
+                      true,
+                      "ABCDEFGHIJKLMNOPQRSTUVWXY",
+                      "MUAEY"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EngineStartUp, ReadsTheUpperBoxWithoutWritingBack) {
@@ -356,12 +379,14 @@ TEST(Views, PointerMovesTouchOnlyTheHoverCells) {
 }
 
 TEST(CellText, ShowsWholeLettersAndMarksTheirContinuation) {
-  const std::string text = "a\xC4\x8D\x8D" "\xE2\x82\xAC";  // a, č, a stray byte, €
+  const std::string text =
+      "a\xC4\x8D\x8D"
+      "\xE2\x82\xAC";  // a, č, a stray byte, €
   struct Case {
     size_t pos;
     std::string glyph;
-  } cases[] = {{0, "a"}, {1, "\xC4\x8D"}, {2, "\u00B7"}, {3, "\uFFFD"},
-               {4, "\xE2\x82\xAC"}, {5, "\u00B7"}, {6, "\u00B7"}, {7, " "}};
+  } cases[] = {{0, "a"},      {1, "\xC4\x8D"}, {2, "\u00B7"}, {3, "\uFFFD"}, {4, "\xE2\x82\xAC"},
+               {5, "\u00B7"}, {6, "\u00B7"},   {7, " "}};
   for (const Case& c : cases) EXPECT_EQ(CellGlyph(text, c.pos), c.glyph) << c.pos;
 }
 

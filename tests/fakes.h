@@ -49,10 +49,10 @@ class RecordingCanvas : public Canvas {
   void Rectangle(int x1, int y1, int x2, int y2) override {
     rectangles.push_back({x1, y1, x2, y2, penColor, brushColor, penWidth});
   }
-  void Line(int x1, int y1, int x2, int y2) override { lines.push_back({x1, y1, x2, y2, penColor, brushColor, penWidth}); }
-  void TextOut(int x, int y, std::string_view text) override {
-    texts.push_back({x, y, std::string(text), brushColor});
+  void Line(int x1, int y1, int x2, int y2) override {
+    lines.push_back({x1, y1, x2, y2, penColor, brushColor, penWidth});
   }
+  void TextOut(int x, int y, std::string_view text) override { texts.push_back({x, y, std::string(text), brushColor}); }
   void Forget() {
     rectangles.clear();
     lines.clear();
@@ -130,8 +130,8 @@ struct EngineFixture {
   FakeCheckBox fixedCentreBox, enlargeBox;
   FakeSpinBox sizeEdit;
   ScriptedMessages messages;
-  TMriezka engine{&image0,   &image90,        &image180,      &image270,  &imageLarge, &plainMemo,
-                  &cipherMemo, 8,            &fixedCentreBox, &enlargeBox, &sizeEdit, &messages};
+  TMriezka engine{&image0,     &image90, &image180,       &image270,   &imageLarge, &plainMemo,
+                  &cipherMemo, 8,        &fixedCentreBox, &enlargeBox, &sizeEdit,   &messages};
 
   // The start-up of the window: encrypting, size 8, the upper box read.
   void StartUp() {
@@ -142,8 +142,10 @@ struct EngineFixture {
     engine.DrawViews();
   }
   void Refresh() {
-    if (engine.FEncrypting) engine.ReadPlainText();
-    else engine.ReadCipherText();
+    if (engine.FEncrypting)
+      engine.ReadPlainText();
+    else
+      engine.ReadCipherText();
     engine.DrawViews();
     engine.ShowTexts();
   }

@@ -15,15 +15,14 @@ namespace {
 
 using testing::EngineFixture;
 using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
 using testing::Rows;
 using testing::RowsOf;
+using testing::TempFolder;
+using testing::WriteBytes;
 
 // The five-cell example of the file format: its bytes and the map they hold.
 const std::string kExampleFile5 = "5\r\n 0 1 -1\r\n 2 3 0\r\n0\r\n";
-const Rows kExampleMap5 = {
-    {0, 1, -1, 3, 1}, {2, 3, 0, 0, 2}, {-1, 3, 0, 1, -1}, {0, 2, 2, 1, 0}, {3, 1, -1, 3, 2}};
+const Rows kExampleMap5 = {{0, 1, -1, 3, 1}, {2, 3, 0, 0, 2}, {-1, 3, 0, 1, -1}, {0, 2, 2, 1, 0}, {3, 1, -1, 3, 2}};
 
 // A started engine holding a grille that no failed operation may touch.
 struct StartedEngine : EngineFixture {
@@ -63,8 +62,8 @@ TEST(GrilleFileLoad, ExampleFileGivesItsMapAndRefreshes) {
   EXPECT_EQ(RowsOf(f.engine.FCells), kExampleMap5);
   EXPECT_TRUE(f.messages.shown.empty());
   // The upper box was read again and transposed through the loaded grille.
-  EXPECT_EQ(f.cipherMemo.lines, std::vector<std::string>{Trim(Encipher(
-                                    f.engine.FPlainText, HoleSequence(f.engine.FCells), 5))});
+  EXPECT_EQ(f.cipherMemo.lines,
+            std::vector<std::string>{Trim(Encipher(f.engine.FPlainText, HoleSequence(f.engine.FCells), 5))});
   EXPECT_EQ(f.cipherMemo.lines[0].size(), 25u - 4u);  // one orbit closed
 }
 
@@ -162,18 +161,16 @@ TEST_P(LoadFailure, ShowsTheMessageAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     GrilleFile, LoadFailure,
-    ::testing::Values(
-        BadFile{"NoSuchFile", std::nullopt, ""},
-        BadFile{"EmptyReadsSizeZero", "", "size 0 is not in 4..15"},
-        BadFile{"SizeThree", "3\r\n", "size 3"},
-        BadFile{"SizeSixteen", "16\r\n", "size 16"},
-        BadFile{"SizeBeyond32Bits", "4294967300\r\n", "line 1: '4294967300' is not"},
-        BadFile{"LetterInARow", "5\r\n x 1 2\r\n", "line 2: 'x' is not"},
-        BadFile{"LetterWithDiacritic", "4\r\n 0 \xC4\x8D\r\n", "line 2:"},
-        BadFile{"ValueFour", "4\r\n 0 1\r\n 4 0\r\n", "line 3: value 4 is not in -1..3"},
-        BadFile{"ValueMinusTwo", "4\r\n -2 1\r\n 0 0\r\n", "value -2"},
-        BadFile{"CentreSeven", "5\r\n 0 1 -1\r\n 2 3 0\r\n7\r\n", "line 4: value 7"},
-        BadFile{"DecimalPoint", "4\r\n 0 1.0\r\n", "'1.0'"}),
+    ::testing::Values(BadFile{"NoSuchFile", std::nullopt, ""},
+                      BadFile{"EmptyReadsSizeZero", "", "size 0 is not in 4..15"},
+                      BadFile{"SizeThree", "3\r\n", "size 3"}, BadFile{"SizeSixteen", "16\r\n", "size 16"},
+                      BadFile{"SizeBeyond32Bits", "4294967300\r\n", "line 1: '4294967300' is not"},
+                      BadFile{"LetterInARow", "5\r\n x 1 2\r\n", "line 2: 'x' is not"},
+                      BadFile{"LetterWithDiacritic", "4\r\n 0 \xC4\x8D\r\n", "line 2:"},
+                      BadFile{"ValueFour", "4\r\n 0 1\r\n 4 0\r\n", "line 3: value 4 is not in -1..3"},
+                      BadFile{"ValueMinusTwo", "4\r\n -2 1\r\n 0 0\r\n", "value -2"},
+                      BadFile{"CentreSeven", "5\r\n 0 1 -1\r\n 2 3 0\r\n7\r\n", "line 4: value 7"},
+                      BadFile{"DecimalPoint", "4\r\n 0 1.0\r\n", "'1.0'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GrilleFileLoad, FolderInsteadOfFileFails) {

@@ -1,12 +1,11 @@
 // grille solve, exchange and stats through their command-line entry points,
 // with captured streams and the exchange file in a fresh temporary folder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "cli/commands.h"
 #include "engine/editing.h"
@@ -29,7 +28,7 @@ struct Outcome {
 };
 
 Outcome Call(int (*command)(const Args&, std::istream&, std::ostream&, std::ostream&), const Args& args,
-         const std::string& input = "") {
+             const std::string& input = "") {
   std::istringstream in(input);
   std::ostringstream out, err;
   const int code = command(args, in, out, err);
@@ -75,8 +74,13 @@ TEST_F(ExchangeFolder, AnswersTheWindowsQueryWithItsGrille) {
     RandomGrille(cells, c.fixedCentre, random);
     if (c.fixedCentre) cells[c.n / 2][c.n / 2] = 0;
     const std::string plain = PadToGrid(c.plain, c.n);
-    const SolverQuery query{c.n, Encipher(plain, HoleSequence(cells), c.n), c.mode, "no-such-dictionary.txt",
-                            kStatistics, c.fixedCentre, c.mode >= 3 ? 3000 : 0};
+    const SolverQuery query{c.n,
+                            Encipher(plain, HoleSequence(cells), c.n),
+                            c.mode,
+                            "no-such-dictionary.txt",
+                            kStatistics,
+                            c.fixedCentre,
+                            c.mode >= 3 ? 3000 : 0};
     const std::string path = Write(FormatSolverQuery(query).value());
 
     const Outcome run = Call(RunExchange, {"--file", path, "--threads", "2"});
@@ -109,10 +113,18 @@ TEST_F(ExchangeFolder, LeavesAQueryItCannotServeAsItWas) {
 }
 
 TEST(SolveCommand, BadArgumentsExitTwoWithOneLine) {
-  const Args bad[] = {{"--size", "3", "abc"}, {"--size", "x", "abc"}, {"--mode", "dfs", "abc"},
-                      {"--score", "words", "abc"}, {"--seconds", "-1", "abc"}, {"--threads", "0", "abc"},
-                      {"--bogus", "abc"}, {"abc", "def"}, {"--size"}, {"--trigrams", "no-such-file.txt", "abc"},
-                      {std::string(226, 'a')}, {""}};
+  const Args bad[] = {{"--size", "3", "abc"},
+                      {"--size", "x", "abc"},
+                      {"--mode", "dfs", "abc"},
+                      {"--score", "words", "abc"},
+                      {"--seconds", "-1", "abc"},
+                      {"--threads", "0", "abc"},
+                      {"--bogus", "abc"},
+                      {"abc", "def"},
+                      {"--size"},
+                      {"--trigrams", "no-such-file.txt", "abc"},
+                      {std::string(226, 'a')},
+                      {""}};
   for (const auto& args : bad) {
     const Outcome run = Call(RunSolve, args);
     EXPECT_EQ(run.code, 2) << args[0];
@@ -135,7 +147,8 @@ TEST(StatsCommand, CountsTheLettersOfItsCorpora) {
   ASSERT_EQ(run.code, 0) << run.err;
   const auto parsed = solver::ParseStatistics(run.out);
   ASSERT_TRUE(parsed.counts);
-  EXPECT_EQ(parsed.counts->counts, (std::unordered_map<std::string, std::uint64_t>{{"a", 2}, {"b", 2}, {"ab", 2}, {"ba", 1}}));
+  EXPECT_EQ(parsed.counts->counts,
+            (std::unordered_map<std::string, std::uint64_t>{{"a", 2}, {"b", 2}, {"ab", 2}, {"ba", 1}}));
   EXPECT_EQ(Call(RunStats, {}).code, 2);
   EXPECT_EQ(Call(RunStats, {"no-such-corpus.txt"}).code, 2);
   EXPECT_EQ(Call(RunStats, {"--order", "9", "-"}).code, 2);

@@ -1,7 +1,8 @@
+#include "files/solver_exchange.h"
+
 #include <gtest/gtest.h>
 
 #include "fakes.h"
-#include "files/solver_exchange.h"
 #include "table_rows.h"
 #include "temp_folder.h"
 
@@ -10,10 +11,10 @@ namespace {
 
 using testing::EngineFixture;
 using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
 using testing::Rows;
 using testing::RowsOf;
+using testing::TempFolder;
+using testing::WriteBytes;
 
 struct LinesCase {
   const char* name;
@@ -23,16 +24,18 @@ struct LinesCase {
 
 class SplitLinesTest : public ::testing::TestWithParam<LinesCase> {};
 
-TEST_P(SplitLinesTest, EndsLinesAtEveryConvention) { EXPECT_EQ(SplitLines(GetParam().bytes), GetParam().lines); }
+TEST_P(SplitLinesTest, EndsLinesAtEveryConvention) {
+  EXPECT_EQ(SplitLines(GetParam().bytes), GetParam().lines);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Exchange, SplitLinesTest,
-    ::testing::Values(LinesCase{"Empty", "", {}}, LinesCase{"NoLineEnd", "ab", {"ab"}},
-                      LinesCase{"CrLf", "ab\r\ncd\r\n", {"ab", "cd"}}, LinesCase{"LoneLf", "ab\ncd", {"ab", "cd"}},
-                      LinesCase{"LoneCr", "ab\rcd\r", {"ab", "cd"}},
-                      LinesCase{"EmptyLinesKept", "\r\n\r\nab\n\rcd", {"", "", "ab", "", "cd"}},
-                      LinesCase{"BlanksKept", " a b \r\n", {" a b "}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Exchange, SplitLinesTest,
+                         ::testing::Values(LinesCase{"Empty", "", {}}, LinesCase{"NoLineEnd", "ab", {"ab"}},
+                                           LinesCase{"CrLf", "ab\r\ncd\r\n", {"ab", "cd"}},
+                                           LinesCase{"LoneLf", "ab\ncd", {"ab", "cd"}},
+                                           LinesCase{"LoneCr", "ab\rcd\r", {"ab", "cd"}},
+                                           LinesCase{"EmptyLinesKept", "\r\n\r\nab\n\rcd", {"", "", "ab", "", "cd"}},
+                                           LinesCase{"BlanksKept", " a b \r\n", {" a b "}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A started engine holding a grille that no failed read may touch.
 struct ExchangeFixture : EngineFixture {
@@ -48,7 +51,8 @@ struct ExchangeFixture : EngineFixture {
 TEST(SolverQuery, FreshToolWritesModeTwoWithDefaultPathsAndAsksNoTime) {
   ExchangeFixture f;
   const auto query = WriteSolverQuery(f.engine, 2);
-  const std::string expected = "8\r\n" + std::string(64, ' ') + "\r\n2\r\ndata/slovnikSK.txt\r\ndata/analyzaSK.txt\r\nFALSE\r\n0\r\n";
+  const std::string expected =
+      "8\r\n" + std::string(64, ' ') + "\r\n2\r\ndata/slovnikSK.txt\r\ndata/analyzaSK.txt\r\nFALSE\r\n0\r\n";
   ASSERT_TRUE(query);
   EXPECT_EQ(*query, expected);
   EXPECT_EQ(ReadBytes("out.txt"), expected);
@@ -93,8 +97,8 @@ TEST_P(TimeLimit, BecomesLineSevenOrEndsTheAction) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exchange, TimeLimit,
-                         ::testing::Values(TimeCase{"CancelKeepsFive", std::nullopt, 5000},
-                                           TimeCase{"Zero", "0", 0}, TimeCase{"Negative", "-5", -5000},
+                         ::testing::Values(TimeCase{"CancelKeepsFive", std::nullopt, 5000}, TimeCase{"Zero", "0", 0},
+                                           TimeCase{"Negative", "-5", -5000},
                                            TimeCase{"SurroundingBlanks", " 12 ", 12000},
                                            TimeCase{"LargestThatFits", "2147483", 2147483000},
                                            TimeCase{"ProductOverflows", "2147484", std::nullopt},
@@ -145,16 +149,17 @@ TEST_P(GrilleCode, RebuildsTheWholeMap) {
 
 const Rows kCode0123Map = {{0, 1, 3, 1}, {2, 3, 0, 2}, {0, 2, 1, 0}, {3, 1, 3, 2}};
 // N = 5 from the code 012301 and a centre c.
-Rows Map5(int c) { return {{0, 1, 2, 0, 1}, {3, 0, 1, 1, 2}, {1, 0, c, 2, 3}, {0, 3, 3, 2, 1}, {3, 2, 0, 3, 2}}; }
+Rows Map5(int c) {
+  return {{0, 1, 2, 0, 1}, {3, 0, 1, 1, 2}, {1, 0, c, 2, 3}, {0, 3, 3, 2, 1}, {3, 2, 0, 3, 2}};
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Exchange, GrilleCode,
-    ::testing::Values(CodeCase{"FourCells", 4, false, "0123", kCode0123Map},
-                      CodeCase{"ExtraCharactersUnused", 4, false, "01233333", kCode0123Map},
-                      CodeCase{"OddCentreTakesLastDigit", 5, false, "0123012", Map5(2)},
-                      CodeCase{"OddCentreWithoutItsDigit", 5, false, "012301", Map5(1)},
-                      CodeCase{"FixedCentreOpensInZero", 5, true, "0123013", Map5(0)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Exchange, GrilleCode,
+                         ::testing::Values(CodeCase{"FourCells", 4, false, "0123", kCode0123Map},
+                                           CodeCase{"ExtraCharactersUnused", 4, false, "01233333", kCode0123Map},
+                                           CodeCase{"OddCentreTakesLastDigit", 5, false, "0123012", Map5(2)},
+                                           CodeCase{"OddCentreWithoutItsDigit", 5, false, "012301", Map5(1)},
+                                           CodeCase{"FixedCentreOpensInZero", 5, true, "0123013", Map5(0)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolverResult, GoodAnswerSetsCodePlainTextAndMap) {
   for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
@@ -188,8 +193,10 @@ class ResultFailure : public ::testing::TestWithParam<BadAnswer> {};
 TEST_P(ResultFailure, ShowsTheMessageAndChangesNothing) {
   ExchangeFixture f;
   const std::string query = *WriteSolverQuery(f.engine, 2);  // N = 8
-  if (GetParam().bytes) WriteBytes("out.txt", *GetParam().bytes == "QUERY" ? query : *GetParam().bytes);
-  else std::filesystem::remove("out.txt");
+  if (GetParam().bytes)
+    WriteBytes("out.txt", *GetParam().bytes == "QUERY" ? query : *GetParam().bytes);
+  else
+    std::filesystem::remove("out.txt");
   const CellMap before = f.engine.FCells;
 
   EXPECT_FALSE(ReadSolverResult(f.engine, query));
@@ -201,8 +208,7 @@ TEST_P(ResultFailure, ShowsTheMessageAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Exchange, ResultFailure,
                          ::testing::Values(BadAnswer{"Missing", std::nullopt},
-                                           BadAnswer{"OurOwnQueryUnanswered", "QUERY"},
-                                           BadAnswer{"Empty", ""},
+                                           BadAnswer{"OurOwnQueryUnanswered", "QUERY"}, BadAnswer{"Empty", ""},
                                            BadAnswer{"CodeOneShort", "012301230123012\r\nplain\r\n"},
                                            BadAnswer{"DigitFour", "0123012301230124\r\nplain\r\n"},
                                            BadAnswer{"Letter", "012301230123012x\r\nplain\r\n"},

@@ -1,5 +1,7 @@
 // The solver library: letters, statistics, scoring, the searches against a
 // plain enumeration through the engine, and the query of the exchange.
+#include "solver/solver.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -15,7 +17,6 @@
 #include "solver/letters.h"
 #include "solver/ngram_model.h"
 #include "solver/search.h"
-#include "solver/solver.h"
 #include "solver/statistics.h"
 
 namespace grille::solver {
@@ -86,8 +87,8 @@ TEST(Model, PaddingBelongsAtTheEnd) {
 TEST(Dictionary, CoverageCountsNonOverlappingWords) {
   const auto d = Dictionary::FromWordList("ahoj\r\nsvet\nako\nsvetlo\nČaj\nx\n");
   ASSERT_TRUE(d);
-  const std::pair<std::string, double> cases[] = {
-      {"ahojsvet", 4}, {"ahojsvetlo", 6}, {"xxakoxx", 1}, {"ČAJ", 2}, {"qqqq", 0}, {"", 0}};
+  const std::pair<std::string, double> cases[] = {{"ahojsvet", 4}, {"ahojsvetlo", 6}, {"xxakoxx", 1},
+                                                  {"ČAJ", 2},      {"qqqq", 0},       {"", 0}};
   for (const auto& [text, coverage] : cases) EXPECT_EQ(d->Coverage(text), coverage) << text;
   EXPECT_FALSE(Dictionary::FromWordList("a\nbc\n"));
 }
@@ -114,7 +115,9 @@ struct SmallCase {
   const char* plain;
 };
 
-void PrintTo(const SmallCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SmallCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ExhaustiveSearchCases : public ::testing::TestWithParam<SmallCase> {};
 
@@ -155,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ExhaustiveSearchCases,
                                            SmallCase{"N5FreeCentre", 5, false, "meetmeatthebridgetonight"},
                                            SmallCase{"N5FixedCentre", 5, true, "meetmeatthebridgetonight"},
                                            SmallCase{"N6", 6, false, "thekingwillarriveonmondaymorning"},
-                                           SmallCase{"N7FixedCentre", 7, true, "wewillholdthenorthernpassuntilthesecond"}),
+                                           SmallCase{"N7FixedCentre", 7, true,
+                                                     "wewillholdthenorthernpassuntilthesecond"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The bound must hold for models of every order, the letters placed from
@@ -189,9 +193,9 @@ TEST(ExhaustiveSearch, DictionaryScoringReachesTheBestCoverage) {
   const std::string cipher = Encrypt(plain, RandomCells(4, false, 3));
   double best = 0;
   for (int code = 0; code < 256; ++code) {
-    const Grille g{{std::uint8_t(code & 3), std::uint8_t((code >> 2) & 3), std::uint8_t((code >> 4) & 3),
-                    std::uint8_t(code >> 6)},
-                   0};
+    const Grille g{
+        {std::uint8_t(code & 3), std::uint8_t((code >> 2) & 3), std::uint8_t((code >> 4) & 3), std::uint8_t(code >> 6)},
+        0};
     best = std::max(best, d->Coverage(layout.PlainText(cipher, g)));
   }
   SolveRequest r;
@@ -213,7 +217,9 @@ struct HeuristicCase {
   const char* plain;
 };
 
-void PrintTo(const HeuristicCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HeuristicCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HeuristicSearchCases : public ::testing::TestWithParam<HeuristicCase> {};
 
@@ -257,8 +263,8 @@ TEST(Solve, AStopReturnsAGrilleAtOnce) {
 }
 
 TEST(Exchange, QueryLinesEndInAnyWay) {
-  for (const char* file : {"5\r\nABC\r\n4\r\nd.txt\r\nt.txt\r\nFALSE\r\n3000\r\n", "5\nABC\n4\nd.txt\nt.txt\nFALSE\n3000",
-                           "5\rABC\r4\rd.txt\rt.txt\rFALSE\r3000\r"}) {
+  for (const char* file : {"5\r\nABC\r\n4\r\nd.txt\r\nt.txt\r\nFALSE\r\n3000\r\n",
+                           "5\nABC\n4\nd.txt\nt.txt\nFALSE\n3000", "5\rABC\r4\rd.txt\rt.txt\rFALSE\r3000\r"}) {
     const auto parsed = ParseQuery(file);
     ASSERT_TRUE(parsed.query) << parsed.error;
     EXPECT_EQ(parsed.query->size, 5);

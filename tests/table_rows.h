@@ -26,7 +26,9 @@ namespace {
 // keep their tables in the unnamed namespace of grille, where
 // argument-dependent lookup finds this.
 template <typename Row>
-  requires requires(const Row& row) { row.name; }
+requires requires(const Row& row) {
+  row.name;
+}
 void PrintTo(const Row& row, std::ostream* os) {
   *os << row.name;
 }

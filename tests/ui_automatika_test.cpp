@@ -13,12 +13,12 @@
 #include "files/solver_exchange.h"
 #include "qt_test_registry.h"
 #include "temp_folder.h"
-#include "ui_fakes.h"
 #include "ui/widget_roles.h"
+#include "ui_fakes.h"
 
 using grille::testing::ReadBytes;
-using grille::testing::WindowFixture;
 using grille::testing::TempFolder;
+using grille::testing::WindowFixture;
 using grille::testing::WriteBytes;
 namespace fs = std::filesystem;
 

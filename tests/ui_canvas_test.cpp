@@ -38,7 +38,9 @@ struct Sheet {
   }
 };
 
-QRgb Rgb(Color c) { return ToQColor(c).rgb(); }
+QRgb Rgb(Color c) {
+  return ToQColor(c).rgb();
+}
 
 }  // namespace
 
@@ -53,21 +55,20 @@ class CanvasTest : public QObject {
     QTest::addColumn<QList<QPoint>>("inside");
     QTest::addColumn<QList<QPoint>>("untouched");
     QTest::newRow("thin pen, right and bottom exclusive")
-        << 1 << QRect(QPoint(10, 10), QPoint(20, 20))
-        << QList<QPoint>{{10, 10}, {19, 10}, {10, 19}, {19, 19}, {15, 19}}
+        << 1 << QRect(QPoint(10, 10), QPoint(20, 20)) << QList<QPoint>{{10, 10}, {19, 10}, {10, 19}, {19, 19}, {15, 19}}
         << QList<QPoint>{{11, 11}, {18, 18}} << QList<QPoint>{{9, 9}, {20, 15}, {15, 20}, {20, 20}};
     QTest::newRow("2-pixel pen straddles the frame: out at left and top, in at right and bottom")
         << 2 << QRect(QPoint(10, 10), QPoint(20, 20))
-        << QList<QPoint>{{9, 9}, {10, 10}, {18, 15}, {19, 19}, {9, 19}, {19, 9}}
-        << QList<QPoint>{{11, 11}, {17, 17}} << QList<QPoint>{{8, 8}, {20, 15}, {15, 20}};
+        << QList<QPoint>{{9, 9}, {10, 10}, {18, 15}, {19, 19}, {9, 19}, {19, 9}} << QList<QPoint>{{11, 11}, {17, 17}}
+        << QList<QPoint>{{8, 8}, {20, 15}, {15, 20}};
     QTest::newRow("1 x 1 is a single pixel in the pen colour")
         << 1 << QRect(QPoint(5, 5), QPoint(6, 6)) << QList<QPoint>{{5, 5}} << QList<QPoint>{}
         << QList<QPoint>{{4, 5}, {6, 5}, {5, 6}};
     QTest::newRow("one pixel high is all outline")
         << 1 << QRect(QPoint(5, 5), QPoint(9, 6)) << QList<QPoint>{{5, 5}, {8, 5}} << QList<QPoint>{}
         << QList<QPoint>{{9, 5}, {5, 6}};
-    QTest::newRow("empty draws nothing") << 1 << QRect(QPoint(5, 5), QPoint(5, 9)) << QList<QPoint>{}
-                                         << QList<QPoint>{} << QList<QPoint>{{5, 5}, {4, 5}};
+    QTest::newRow("empty draws nothing") << 1 << QRect(QPoint(5, 5), QPoint(5, 9)) << QList<QPoint>{} << QList<QPoint>{}
+                                         << QList<QPoint>{{5, 5}, {4, 5}};
   }
   void rectangleOutlineAndFill() {
     QFETCH(int, penWidth);
@@ -120,8 +121,10 @@ class CanvasTest : public QObject {
       QRect corners;  // x1, y1, x2, y2 as left, top, right, bottom
       int penWidth;
     };
-    const Shape shapes[] = {{QRect(QPoint(3, 4), QPoint(20, 30)), 1}, {QRect(QPoint(3, 4), QPoint(20, 30)), 2},
-                            {QRect(QPoint(10, 10), QPoint(12, 12)), 1}, {QRect(QPoint(10, 10), QPoint(13, 12)), 2},
+    const Shape shapes[] = {{QRect(QPoint(3, 4), QPoint(20, 30)), 1},
+                            {QRect(QPoint(3, 4), QPoint(20, 30)), 2},
+                            {QRect(QPoint(10, 10), QPoint(12, 12)), 1},
+                            {QRect(QPoint(10, 10), QPoint(13, 12)), 2},
                             {QRect(QPoint(0, 0), QPoint(40, 40)), 1}};
     for (const Shape& shape : shapes) {
       Sheet ours;
@@ -139,8 +142,11 @@ class CanvasTest : public QObject {
       painter.end();
       ours.canvas.Finish();
       QVERIFY2(ours.image == theirs, qPrintable(QString("rectangle %1 %2 %3 %4, pen %5")
-                                                     .arg(c.left()).arg(c.top()).arg(c.right()).arg(c.bottom())
-                                                     .arg(shape.penWidth)));
+                                                    .arg(c.left())
+                                                    .arg(c.top())
+                                                    .arg(c.right())
+                                                    .arg(c.bottom())
+                                                    .arg(shape.penWidth)));
     }
 
     Sheet ours;

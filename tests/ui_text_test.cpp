@@ -35,14 +35,19 @@ class TextBoxTest : public QObject {
     QTest::newRow("ascii") << std::string("abc xyz") << QString("abc xyz");
     QTest::newRow("c caron, o circumflex, l caron") << std::string("\xC4\x8D\xC3\xB4\xC4\xBE") << QString("čôľ");
     QTest::newRow("first byte of c caron alone") << std::string("a\xC4") << QStringView(u"a\uEFC4").toString();
-    QTest::newRow("continuation byte alone") << std::string("\x8D" "b") << QStringView(u"\uEF8Db").toString();
+    QTest::newRow("continuation byte alone") << std::string(
+                                                    "\x8D"
+                                                    "b")
+                                             << QStringView(u"\uEF8Db").toString();
     QTest::newRow("split letter in reverse") << std::string("\x8D\xC4") << QStringView(u"\uEF8D\uEFC4").toString();
-    QTest::newRow("line break and carriage return") << std::string("a\nb\r") << QStringView(u"a\uEF0Ab\uEF0D").toString();
+    QTest::newRow("line break and carriage return")
+        << std::string("a\nb\r") << QStringView(u"a\uEF0Ab\uEF0D").toString();
     QTest::newRow("tab stays") << std::string("a\tb") << QString("a\tb");
     QTest::newRow("no-break space stays") << std::string("\xC2\xA0") << QStringView(u"\u00A0").toString();
     QTest::newRow("a character of the escape block itself")
         << std::string("\xEE\xBE\x80") << QStringView(u"\uEFEE\uEFBE\uEF80").toString();
-    QTest::newRow("paragraph separator") << std::string("\xE2\x80\xA9") << QStringView(u"\uEFE2\uEF80\uEFA9").toString();
+    QTest::newRow("paragraph separator") << std::string("\xE2\x80\xA9")
+                                         << QStringView(u"\uEFE2\uEF80\uEFA9").toString();
     QTest::newRow("overlong slash") << std::string("\xC0\xAF") << QStringView(u"\uEFC0\uEFAF").toString();
     QTest::newRow("outside the plane") << std::string("\xF0\x9F\x98\x80") << QString::fromUtf8("\xF0\x9F\x98\x80");
   }
@@ -75,9 +80,12 @@ class TextBoxTest : public QObject {
     MemoBox memo(nullptr, {0, 0, 200, 100}, "first");
     QCOMPARE(memo.LineCount(), 1);
     QCOMPARE(memo.Line(0), std::string("first"));
-    memo.AppendLine("\xC4\x8D" "druhy");
+    memo.AppendLine(
+        "\xC4\x8D"
+        "druhy");
     QCOMPARE(memo.LineCount(), 2);
-    QCOMPARE(memo.Line(1), std::string("\xC4\x8D" "druhy"));
+    QCOMPARE(memo.Line(1), std::string("\xC4\x8D"
+                                       "druhy"));
     memo.Clear();
     memo.AppendLine("");
     QCOMPARE(memo.Line(0), std::string());

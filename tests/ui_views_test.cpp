@@ -16,7 +16,9 @@ namespace colors = grille::colors;
 
 namespace {
 
-QRgb Rgb(grille::Color c) { return grille::ui::ToQColor(c).rgb(); }
+QRgb Rgb(grille::Color c) {
+  return grille::ui::ToQColor(c).rgb();
+}
 
 // A window at size n whose cells all hold `entry`, drawn without a hover mark.
 struct Views {

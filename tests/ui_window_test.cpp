@@ -29,8 +29,12 @@ namespace colors = grille::colors;
 
 namespace {
 
-QRgb Rgb(grille::Color c) { return grille::ui::ToQColor(c).rgb(); }
-QRgb Pixel(ViewImage* image, int x, int y) { return image->Bitmap().pixel(x, y); }
+QRgb Rgb(grille::Color c) {
+  return grille::ui::ToQColor(c).rgb();
+}
+QRgb Pixel(ViewImage* image, int x, int y) {
+  return image->Bitmap().pixel(x, y);
+}
 
 // What the lower box shows for the upper box's text through the given grille.
 std::string CipherShown(const std::string& plain, const CellMap& cells) {
@@ -66,20 +70,34 @@ class WindowTest : public QObject {
       QRect geometry;
       const char* caption;
     } rows[] = {
-        {"Image0", {264, 24, 250, 250}, ""},          {"Image90", {552, 24, 250, 250}, ""},
-        {"Image180", {264, 304, 250, 250}, ""},       {"Image270", {552, 304, 250, 250}, ""},
-        {"Image1", {264, 24, 530, 530}, ""},          {"SpinEdit1", {840, 152, 66, 23}, ""},
-        {"Memo1", {16, 24, 224, 192}, ""},            {"Memo2", {16, 362, 224, 192}, ""},
-        {"Button1", {840, 472, 75, 25}, "Ulož"},      {"Button2", {840, 424, 75, 25}, "Načítaj"},
-        {"Button3", {840, 112, 75, 25}, "Doprava"},   {"Button4", {840, 191, 75, 25}, "Doľava"},
-        {"Button5", {840, 24, 75, 25}, "Nahodne"},    {"Button6", {840, 64, 75, 25}, "Zruš"},
-        {"CheckBox1", {840, 320, 81, 19}, "Pevný stred"}, {"Button7", {840, 529, 75, 25}, "Koniec"},
-        {"CheckBox2", {840, 352, 58, 19}, "Zväčšiť"}, {"SpinEdit2", {840, 384, 66, 23}, ""},
-        {"RadioButton1", {16, 224, 64, 19}, "Šifrujem"}, {"RadioButton2", {16, 336, 77, 19}, "Dešifrujem"},
-        {"Button8", {184, 272, 75, 25}, "Automatika"}, {"GroupBox1", {16, 256, 80, 65}, "ohodnot"},
-        {"RadioButton3", {6, 0, 58, 19}, "Slovnik"},  {"RadioButton4", {6, 24, 68, 19}, "Trigramy"},
-        {"GroupBox2", {96, 256, 81, 65}, "prechadzaj"}, {"RadioButton5", {6, 0, 33, 19}, "BF"},
-        {"RadioButton6", {6, 24, 37, 19}, "HC"},      {"Button9", {832, 240, 96, 25}, "Vyber slovnik"},
+        {"Image0", {264, 24, 250, 250}, ""},
+        {"Image90", {552, 24, 250, 250}, ""},
+        {"Image180", {264, 304, 250, 250}, ""},
+        {"Image270", {552, 304, 250, 250}, ""},
+        {"Image1", {264, 24, 530, 530}, ""},
+        {"SpinEdit1", {840, 152, 66, 23}, ""},
+        {"Memo1", {16, 24, 224, 192}, ""},
+        {"Memo2", {16, 362, 224, 192}, ""},
+        {"Button1", {840, 472, 75, 25}, "Ulož"},
+        {"Button2", {840, 424, 75, 25}, "Načítaj"},
+        {"Button3", {840, 112, 75, 25}, "Doprava"},
+        {"Button4", {840, 191, 75, 25}, "Doľava"},
+        {"Button5", {840, 24, 75, 25}, "Nahodne"},
+        {"Button6", {840, 64, 75, 25}, "Zruš"},
+        {"CheckBox1", {840, 320, 81, 19}, "Pevný stred"},
+        {"Button7", {840, 529, 75, 25}, "Koniec"},
+        {"CheckBox2", {840, 352, 58, 19}, "Zväčšiť"},
+        {"SpinEdit2", {840, 384, 66, 23}, ""},
+        {"RadioButton1", {16, 224, 64, 19}, "Šifrujem"},
+        {"RadioButton2", {16, 336, 77, 19}, "Dešifrujem"},
+        {"Button8", {184, 272, 75, 25}, "Automatika"},
+        {"GroupBox1", {16, 256, 80, 65}, "ohodnot"},
+        {"RadioButton3", {6, 0, 58, 19}, "Slovnik"},
+        {"RadioButton4", {6, 24, 68, 19}, "Trigramy"},
+        {"GroupBox2", {96, 256, 81, 65}, "prechadzaj"},
+        {"RadioButton5", {6, 0, 33, 19}, "BF"},
+        {"RadioButton6", {6, 24, 37, 19}, "HC"},
+        {"Button9", {832, 240, 96, 25}, "Vyber slovnik"},
         {"Button10", {832, 280, 96, 25}, "Vyber trigramy"},
     };
     for (const auto& row : rows) QTest::newRow(row.name) << QString(row.name) << row.geometry << QString(row.caption);
@@ -92,8 +110,10 @@ class WindowTest : public QObject {
     auto* control = w.form.findChild<QWidget*>(name);
     QVERIFY(control);
     QRect placed = control->geometry();
-    if (qobject_cast<QGroupBox*>(control->parentWidget())) placed.translate(-TForm1::kGroupClientOrigin);
-    else QCOMPARE(control->parentWidget(), &w.form);
+    if (qobject_cast<QGroupBox*>(control->parentWidget()))
+      placed.translate(-TForm1::kGroupClientOrigin);
+    else
+      QCOMPARE(control->parentWidget(), &w.form);
     QCOMPARE(placed, geometry);
     if (auto* button = qobject_cast<QAbstractButton*>(control)) QCOMPARE(button->text(), caption);
     if (auto* group = qobject_cast<QGroupBox*>(control)) QCOMPARE(group->title(), caption);
@@ -170,10 +190,17 @@ class WindowTest : public QObject {
     CellMap expected = w.engine().FCells;
     grille::RandomSource fresh;
     switch (edit) {
-      case 0: grille::TurnRight(expected); break;
-      case 1: grille::TurnLeft(expected); break;
-      case 2: grille::RandomGrille(expected, false, fresh); break;
-      default: expected.Fill(kClosed);
+      case 0:
+        grille::TurnRight(expected);
+        break;
+      case 1:
+        grille::TurnLeft(expected);
+        break;
+      case 2:
+        grille::RandomGrille(expected, false, fresh);
+        break;
+      default:
+        expected.Fill(kClosed);
     }
     w.form.findChild<QPushButton*>(button)->click();
     QVERIFY(w.engine().FCells == expected);
@@ -211,9 +238,14 @@ class WindowTest : public QObject {
     f.Memo1->setPlainText("zmena");
     w.engine().FUpdating = false;
     switch (option) {
-      case 0: f.CheckBox1->setChecked(true); break;
-      case 1: f.RadioButton2->setChecked(true); break;
-      default: f.RadioButton1->setChecked(true);
+      case 0:
+        f.CheckBox1->setChecked(true);
+        break;
+      case 1:
+        f.RadioButton2->setChecked(true);
+        break;
+      default:
+        f.RadioButton1->setChecked(true);
     }
     QCOMPARE(f.Memo1->toPlainText(), QString("textzadajvkuseww"));
     QCOMPARE(w.engine().FFixedCentre, option == 0);
@@ -365,8 +397,10 @@ class WindowTest : public QObject {
     TForm1& f = w.form;
     f.CheckBox2->setChecked(enlarged);
     ViewImage* image = enlarged ? f.Image1 : f.Image180;
-    if (enlarged) f.Image1MouseMove(pixel.x(), pixel.y());
-    else f.Image180MouseMove(pixel.x(), pixel.y());
+    if (enlarged)
+      f.Image1MouseMove(pixel.x(), pixel.y());
+    else
+      f.Image180MouseMove(pixel.x(), pixel.y());
     QCOMPARE(QPoint(w.engine().FHoverX, w.engine().FHoverY), cell);
     // The old mark on the corners is gone unless the new one is there too;
     // a mark shows only inside the grid.
@@ -417,10 +451,17 @@ class WindowTest : public QObject {
     const auto press = [&](int x, int y) {
       const auto b = static_cast<Qt::MouseButton>(button);
       switch (image) {
-        case 0: f.Image0MouseDown(b, x, y); break;
-        case 1: f.Image90MouseDown(b, x, y); break;
-        case 3: f.Image270MouseDown(b, x, y); break;
-        default: f.Image1MouseDown(b, x, y);
+        case 0:
+          f.Image0MouseDown(b, x, y);
+          break;
+        case 1:
+          f.Image90MouseDown(b, x, y);
+          break;
+        case 3:
+          f.Image270MouseDown(b, x, y);
+          break;
+        default:
+          f.Image1MouseDown(b, x, y);
       }
     };
     if (image == 4) {
@@ -487,8 +528,8 @@ class WindowTest : public QObject {
     f.Image0MouseMove(3 * 31 + 5, 2 * 31 + 5);  // from (0, 0) to (3, 2)
     QTRY_VERIFY(!painted.isEmpty());
     QRegion cells;
-    for (QPoint c : {QPoint(0, 0), QPoint(7, 0), QPoint(7, 7), QPoint(0, 7), QPoint(3, 2), QPoint(5, 3),
-                     QPoint(4, 5), QPoint(2, 4)})
+    for (QPoint c : {QPoint(0, 0), QPoint(7, 0), QPoint(7, 7), QPoint(0, 7), QPoint(3, 2), QPoint(5, 3), QPoint(4, 5),
+                     QPoint(2, 4)})
       cells += QRect(c.x() * 31 - 1, c.y() * 31 - 1, 33, 33);
     QVERIFY((painted - cells).isEmpty());
     QVERIFY(!painted.contains(QPoint(1 * 31 + 15, 1 * 31 + 15)));

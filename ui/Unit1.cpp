@@ -32,8 +32,7 @@ QPushButton* MakeButton(QWidget* parent, const QRect& geometry, const QString& c
 }
 
 // A radio button in a group box is placed relative to the box's client area.
-QRadioButton* MakeRadio(QWidget* parent, QPoint origin, const QRect& geometry, const QString& caption,
-                        bool selected) {
+QRadioButton* MakeRadio(QWidget* parent, QPoint origin, const QRect& geometry, const QString& caption, bool selected) {
   auto* radio = new QRadioButton(caption, parent);
   radio->setGeometry(geometry.translated(origin));
   radio->setChecked(selected);
@@ -110,34 +109,53 @@ void TForm1::CreateControls() {
   Button9 = MakeButton(this, {832, 240, 96, 25}, "Vyber slovnik");
   Button10 = MakeButton(this, {832, 280, 96, 25}, "Vyber trigramy");
 
-  const std::pair<QWidget*, const char*> names[] = {
-      {Image0, "Image0"},       {Image90, "Image90"},       {Image180, "Image180"},     {Image270, "Image270"},
-      {Image1, "Image1"},       {SpinEdit1, "SpinEdit1"},   {Memo1, "Memo1"},           {Memo2, "Memo2"},
-      {Button1, "Button1"},     {Button2, "Button2"},       {Button3, "Button3"},       {Button4, "Button4"},
-      {Button5, "Button5"},     {Button6, "Button6"},       {CheckBox1, "CheckBox1"},   {Button7, "Button7"},
-      {CheckBox2, "CheckBox2"}, {SpinEdit2, "SpinEdit2"},   {RadioButton1, "RadioButton1"},
-      {RadioButton2, "RadioButton2"}, {Button8, "Button8"}, {GroupBox1, "GroupBox1"},
-      {RadioButton3, "RadioButton3"}, {RadioButton4, "RadioButton4"}, {GroupBox2, "GroupBox2"},
-      {RadioButton5, "RadioButton5"}, {RadioButton6, "RadioButton6"}, {Button9, "Button9"},
-      {Button10, "Button10"}};
+  const std::pair<QWidget*, const char*> names[] = {{Image0, "Image0"},
+                                                    {Image90, "Image90"},
+                                                    {Image180, "Image180"},
+                                                    {Image270, "Image270"},
+                                                    {Image1, "Image1"},
+                                                    {SpinEdit1, "SpinEdit1"},
+                                                    {Memo1, "Memo1"},
+                                                    {Memo2, "Memo2"},
+                                                    {Button1, "Button1"},
+                                                    {Button2, "Button2"},
+                                                    {Button3, "Button3"},
+                                                    {Button4, "Button4"},
+                                                    {Button5, "Button5"},
+                                                    {Button6, "Button6"},
+                                                    {CheckBox1, "CheckBox1"},
+                                                    {Button7, "Button7"},
+                                                    {CheckBox2, "CheckBox2"},
+                                                    {SpinEdit2, "SpinEdit2"},
+                                                    {RadioButton1, "RadioButton1"},
+                                                    {RadioButton2, "RadioButton2"},
+                                                    {Button8, "Button8"},
+                                                    {GroupBox1, "GroupBox1"},
+                                                    {RadioButton3, "RadioButton3"},
+                                                    {RadioButton4, "RadioButton4"},
+                                                    {GroupBox2, "GroupBox2"},
+                                                    {RadioButton5, "RadioButton5"},
+                                                    {RadioButton6, "RadioButton6"},
+                                                    {Button9, "Button9"},
+                                                    {Button10, "Button10"}};
   for (const auto& [widget, name] : names) widget->setObjectName(name);
 }
 
 void TForm1::SetTabOrder() {
   // Group boxes take no focus themselves; their radio buttons stand in their
   // place, in the order they have within the box.
-  QWidget* const order[] = {SpinEdit1, Memo1,        Memo2,        Button1,      Button2,      Button3,
-                            Button4,   Button5,      Button6,      CheckBox1,    Button7,      CheckBox2,
-                            SpinEdit2, RadioButton1, RadioButton2, Button8,      RadioButton4, RadioButton3,
-                            RadioButton5, RadioButton6, Button9,   Button10};
+  QWidget* const order[] = {SpinEdit1,    Memo1,        Memo2,        Button1,   Button2,      Button3,
+                            Button4,      Button5,      Button6,      CheckBox1, Button7,      CheckBox2,
+                            SpinEdit2,    RadioButton1, RadioButton2, Button8,   RadioButton4, RadioButton3,
+                            RadioButton5, RadioButton6, Button9,      Button10};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void TForm1::ConnectEvents() {
   const std::pair<QPushButton*, void (TForm1::*)()> clicks[] = {
-      {Button1, &TForm1::Button1Click}, {Button2, &TForm1::Button2Click}, {Button3, &TForm1::Button3Click},
-      {Button4, &TForm1::Button4Click}, {Button5, &TForm1::Button5Click}, {Button6, &TForm1::Button6Click},
-      {Button7, &TForm1::Button7Click}, {Button8, &TForm1::Button8Click}, {Button9, &TForm1::Button9Click},
+      {Button1, &TForm1::Button1Click},  {Button2, &TForm1::Button2Click}, {Button3, &TForm1::Button3Click},
+      {Button4, &TForm1::Button4Click},  {Button5, &TForm1::Button5Click}, {Button6, &TForm1::Button6Click},
+      {Button7, &TForm1::Button7Click},  {Button8, &TForm1::Button8Click}, {Button9, &TForm1::Button9Click},
       {Button10, &TForm1::Button10Click}};
   for (const auto& [button, handler] : clicks) connect(button, &QPushButton::clicked, this, handler);
 
@@ -163,9 +181,9 @@ void TForm1::ConnectEvents() {
 }
 
 void TForm1::FormCreate() {
-  const std::string programFolder = QFile::encodeName(QDir::toNativeSeparators(
-                                        QCoreApplication::applicationDirPath() + QDir::separator()))
-                                        .toStdString();
+  const std::string programFolder =
+      QFile::encodeName(QDir::toNativeSeparators(QCoreApplication::applicationDirPath() + QDir::separator()))
+          .toStdString();
   OpenDialog1.InitialDir = programFolder;
   SaveDialog1.InitialDir = programFolder;
   Mriezka = std::make_unique<grille::TMriezka>(Image0, Image90, Image180, Image270, Image1, Memo1, Memo2,
@@ -181,8 +199,10 @@ void TForm1::FormCreate() {
 void TForm1::closeEvent(QCloseEvent* event) {
   bool canClose = true;
   FormCloseQuery(canClose);
-  if (canClose) event->accept();
-  else event->ignore();
+  if (canClose)
+    event->accept();
+  else
+    event->ignore();
 }
 
 void TForm1::FormCloseQuery(bool& CanClose) {
@@ -190,8 +210,10 @@ void TForm1::FormCloseQuery(bool& CanClose) {
 }
 
 void TForm1::Refresh() {
-  if (Mriezka->FEncrypting) Mriezka->ReadPlainText();
-  else Mriezka->ReadCipherText();
+  if (Mriezka->FEncrypting)
+    Mriezka->ReadPlainText();
+  else
+    Mriezka->ReadCipherText();
   Mriezka->DrawViews();
   Mriezka->ShowTexts();
 }
@@ -224,7 +246,9 @@ void TForm1::Button6Click() {
   Refresh();
 }
 
-void TForm1::Button7Click() { close(); }
+void TForm1::Button7Click() {
+  close();
+}
 
 // "Automatika": the query goes into out.txt, the solver runs while the
 // window stays alive, and its answer is checked before it replaces the
@@ -238,8 +262,10 @@ void TForm1::Button8Click() {
       !dialogs_->Confirm(grille::kLongSearchCaption, grille::kLongSearchQuestion))
     return;
   if (const auto query = grille::WriteSolverQuery(*Mriezka, mode)) {
-    if (RunSolver()) grille::ReadSolverResult(*Mriezka, *query);
-    else dialogs_->ShowMessage(grille::kSolverStartFailedMessage);
+    if (RunSolver())
+      grille::ReadSolverResult(*Mriezka, *query);
+    else
+      dialogs_->ShowMessage(grille::kSolverStartFailedMessage);
   }
   Mriezka->DrawViews();
   Mriezka->ShowTexts();
@@ -290,7 +316,9 @@ void TForm1::RadioButton1Change() {
 }
 
 // Reads RadioButton1 as well: the two buttons exclude each other.
-void TForm1::RadioButton2Change() { RadioButton1Change(); }
+void TForm1::RadioButton2Change() {
+  RadioButton1Change();
+}
 
 void TForm1::Memo1Change() {
   if (Mriezka->FUpdating) return;
@@ -323,10 +351,18 @@ void TForm1::ImageMouseDown(bool enlargedImage, int view, Qt::MouseButton Button
   Refresh();
 }
 
-void TForm1::Image0MouseDown(Qt::MouseButton Button, int X, int Y) { ImageMouseDown(false, 0, Button, X, Y); }
-void TForm1::Image90MouseDown(Qt::MouseButton Button, int X, int Y) { ImageMouseDown(false, 1, Button, X, Y); }
-void TForm1::Image180MouseDown(Qt::MouseButton Button, int X, int Y) { ImageMouseDown(false, 2, Button, X, Y); }
-void TForm1::Image270MouseDown(Qt::MouseButton Button, int X, int Y) { ImageMouseDown(false, 3, Button, X, Y); }
+void TForm1::Image0MouseDown(Qt::MouseButton Button, int X, int Y) {
+  ImageMouseDown(false, 0, Button, X, Y);
+}
+void TForm1::Image90MouseDown(Qt::MouseButton Button, int X, int Y) {
+  ImageMouseDown(false, 1, Button, X, Y);
+}
+void TForm1::Image180MouseDown(Qt::MouseButton Button, int X, int Y) {
+  ImageMouseDown(false, 2, Button, X, Y);
+}
+void TForm1::Image270MouseDown(Qt::MouseButton Button, int X, int Y) {
+  ImageMouseDown(false, 3, Button, X, Y);
+}
 void TForm1::Image1MouseDown(Qt::MouseButton Button, int X, int Y) {
   ImageMouseDown(true, SpinEdit2->value() - 1, Button, X, Y);
 }
@@ -339,8 +375,18 @@ void TForm1::ImageMouseMove(bool enlargedImage, int X, int Y) {
   Mriezka->DrawHoverMarks();
 }
 
-void TForm1::Image0MouseMove(int X, int Y) { ImageMouseMove(false, X, Y); }
-void TForm1::Image90MouseMove(int X, int Y) { ImageMouseMove(false, X, Y); }
-void TForm1::Image180MouseMove(int X, int Y) { ImageMouseMove(false, X, Y); }
-void TForm1::Image270MouseMove(int X, int Y) { ImageMouseMove(false, X, Y); }
-void TForm1::Image1MouseMove(int X, int Y) { ImageMouseMove(true, X, Y); }
+void TForm1::Image0MouseMove(int X, int Y) {
+  ImageMouseMove(false, X, Y);
+}
+void TForm1::Image90MouseMove(int X, int Y) {
+  ImageMouseMove(false, X, Y);
+}
+void TForm1::Image180MouseMove(int X, int Y) {
+  ImageMouseMove(false, X, Y);
+}
+void TForm1::Image270MouseMove(int X, int Y) {
+  ImageMouseMove(false, X, Y);
+}
+void TForm1::Image1MouseMove(int X, int Y) {
+  ImageMouseMove(true, X, Y);
+}

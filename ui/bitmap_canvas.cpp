@@ -26,7 +26,9 @@ QColor ToQColor(Color color) {
 BitmapCanvas::BitmapCanvas(QImage& bitmap, std::function<void(const QRect&)> touched)
     : bitmap_(bitmap), touched_(std::move(touched)), textColor_(ToQColor(colors::kWindowText)) {}
 
-BitmapCanvas::~BitmapCanvas() { Finish(); }
+BitmapCanvas::~BitmapCanvas() {
+  Finish();
+}
 
 void BitmapCanvas::Finish() {
   if (painter_) painter_->end();
@@ -71,9 +73,15 @@ void BitmapCanvas::Touch(const QRect& r) {
   if (!inside.isEmpty() && touched_) touched_(inside);
 }
 
-void BitmapCanvas::SetPenColor(Color color) { pen_ = ToQColor(color); }
-void BitmapCanvas::SetPenWidth(int width) { penWidth_ = width; }
-void BitmapCanvas::SetBrushColor(Color color) { brush_ = ToQColor(color); }
+void BitmapCanvas::SetPenColor(Color color) {
+  pen_ = ToQColor(color);
+}
+void BitmapCanvas::SetPenWidth(int width) {
+  penWidth_ = width;
+}
+void BitmapCanvas::SetBrushColor(Color color) {
+  brush_ = ToQColor(color);
+}
 
 void BitmapCanvas::SetFontSize(int points) {
   if (points == fontSize_) return;
@@ -117,8 +125,10 @@ void BitmapCanvas::Line(int x1, int y1, int x2, int y2) {
     const QRect span = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
     // Drop the end point from whichever end it is.
     QRect drawn = span;
-    if (x1 == x2) (y2 > y1 ? drawn.setBottom(span.bottom() - 1) : drawn.setTop(span.top() + 1));
-    else (x2 > x1 ? drawn.setRight(span.right() - 1) : drawn.setLeft(span.left() + 1));
+    if (x1 == x2)
+      (y2 > y1 ? drawn.setBottom(span.bottom() - 1) : drawn.setTop(span.top() + 1));
+    else
+      (x2 > x1 ? drawn.setRight(span.right() - 1) : drawn.setLeft(span.left() + 1));
     Fill(drawn, pen_);
     Touch(drawn);
     return;

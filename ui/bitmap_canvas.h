@@ -7,17 +7,16 @@
 // widget showing the bitmap repaints on screen.
 #pragma once
 
-#include <functional>
-#include <memory>
-#include <string>
-#include <unordered_map>
-
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QStaticText>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "engine/roles.h"
 

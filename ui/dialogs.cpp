@@ -11,7 +11,9 @@ namespace grille::ui {
 
 namespace {
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Text(const std::string& utf8) {
+  return QString::fromStdString(utf8);
+}
 
 std::optional<std::string> RunFileDialog(QWidget* parent, const std::string& startFolder, bool save) {
   QFileDialog dialog(parent, save ? QString("Uložiť ako") : QString("Otvoriť"), QFile::decodeName(startFolder.c_str()));

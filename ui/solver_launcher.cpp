@@ -18,7 +18,8 @@ std::optional<SolverCommand> SolverCommandFor(const QString& file) {
   const QFileInfo info(QDir::current(), file);
   if (!info.isFile()) return std::nullopt;
   QFile archive(info.absoluteFilePath());
-  if (archive.open(QIODevice::ReadOnly) && archive.read(sizeof kZipSignature) == QByteArray(kZipSignature, sizeof kZipSignature))
+  if (archive.open(QIODevice::ReadOnly) &&
+      archive.read(sizeof kZipSignature) == QByteArray(kZipSignature, sizeof kZipSignature))
     return SolverCommand{"java", {"-jar", file}};
   if (info.isExecutable()) return SolverCommand{info.absoluteFilePath(), {}};
   return std::nullopt;

@@ -10,7 +10,9 @@ namespace {
 
 constexpr char32_t kEscapeBase = 0xEF00;
 
-bool IsEscape(char32_t c) { return c >= kEscapeBase && c <= kEscapeBase + 0xFF; }
+bool IsEscape(char32_t c) {
+  return c >= kEscapeBase && c <= kEscapeBase + 0xFF;
+}
 
 // Characters that would not come back from a text box as they went in.
 bool NeedsEscape(char32_t c) {
@@ -46,7 +48,9 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-void AppendEscaped(QString& out, unsigned char byte) { out += QChar(static_cast<char16_t>(kEscapeBase + byte)); }
+void AppendEscaped(QString& out, unsigned char byte) {
+  out += QChar(static_cast<char16_t>(kEscapeBase + byte));
+}
 
 }  // namespace
 

@@ -10,10 +10,9 @@
 // string written into a box reads back unchanged.
 #pragma once
 
+#include <QString>
 #include <string>
 #include <string_view>
-
-#include <QString>
 
 namespace grille::ui {
 

@@ -1,8 +1,8 @@
 #include "ui/view_image.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QRegion>
 
@@ -12,7 +12,9 @@ namespace {
 
 const QEvent::Type kFlushTouched = static_cast<QEvent::Type>(QEvent::registerEventType());
 
-qint64 Area(const QRect& r) { return r.isEmpty() ? 0 : qint64(r.width()) * r.height(); }
+qint64 Area(const QRect& r) {
+  return r.isEmpty() ? 0 : qint64(r.width()) * r.height();
+}
 
 // Whether a and b together cover their bounding box but for a rim of one
 // pixel at most, so that repainting the box repaints next to nothing more.

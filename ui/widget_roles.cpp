@@ -27,7 +27,9 @@ MemoBox::MemoBox(QWidget* parent, const QRect& geometry, const std::string& init
   setPlainText(TextFromBytes(initialLine));
 }
 
-int MemoBox::LineCount() const { return document()->blockCount(); }
+int MemoBox::LineCount() const {
+  return document()->blockCount();
+}
 
 std::string MemoBox::Line(int i) const {
   QString text = document()->findBlockByNumber(i).text();
@@ -36,9 +38,13 @@ std::string MemoBox::Line(int i) const {
   return BytesFromText(text);
 }
 
-void MemoBox::Clear() { clear(); }
+void MemoBox::Clear() {
+  clear();
+}
 
-void MemoBox::AppendLine(const std::string& line) { appendPlainText(TextFromBytes(line)); }
+void MemoBox::AppendLine(const std::string& line) {
+  appendPlainText(TextFromBytes(line));
+}
 
 qsizetype MemoBox::Room() const {
   if (maxLength_ <= 0) return std::numeric_limits<qsizetype>::max();
