@@ -3,11 +3,15 @@
 // and the dialogs answer from a script.
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
 #include <memory>
+
+#include <signal.h>
 
 #include "files/grille_file.h"
 #include "files/solver_exchange.h"
@@ -261,4 +265,37 @@ class AutomatikaTest : public QObject {
 };
 
 GRILLE_QT_TEST(AutomatikaTest)
+
+// Quitting the application ends every event loop of the process for good,
+// so this is a class of its own: ctest runs each class in its own process.
+class AutomatikaQuitTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void quittingDuringTheWaitEndsItAndLeavesTheSolverRunning() {
+    TempFolder folder;
+    WindowFixture window;
+    window.form.SpinEdit1->setValue(5);
+    InstallSolver("echo $$ > pid\nexec sleep 60\n");
+    // The close box answered Yes while the solver runs: the application
+    // starts terminating once the solver has surely started.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [] {
+      if (fs::exists("pid") && fs::file_size("pid") > 0) QCoreApplication::exit(0);
+    });
+    poll.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    window.form.Button8Click();
+    poll.stop();
+    QVERIFY(clock.elapsed() < 30000);
+    // out.txt still holds the query: the answer is refused, nothing changes.
+    QCOMPARE(window.dialogs.shown, std::vector<std::string>{grille::kResultFailedMessage});
+    const pid_t solver = static_cast<pid_t>(std::stol(ReadBytes("pid")));
+    QCOMPARE(::kill(solver, 0), 0);  // the tool never stops the solver
+    ::kill(solver, SIGKILL);
+  }
+};
+
+GRILLE_QT_TEST(AutomatikaQuitTest)
 #include "ui_automatika_test.moc"
