@@ -49,6 +49,13 @@ class GrilleLayout {
   std::int16_t orbitAt(int p) const { return orbitAt_[p]; }
   std::uint8_t turnAt(int p) const { return turnAt_[p]; }
   bool opensOrbit(int p) const { return opens_[p]; }
+  // The centre value in force (0 when the centre is fixed or absent), and
+  // the value of reading-order cell p under g.
+  int centreOf(const Grille& g) const { return freeCentre() ? g.centre : 0; }
+  int ValueAt(const Grille& g, int p) const {
+    const int o = orbitAt_[p];
+    return o == kCentreOrbit ? centreOf(g) : (g.orbitValues[o] + turnAt_[p]) & 3;
+  }
 
   // Where quarter r starts in the cipher text when the centre has value c.
   const std::array<int, 4>& quarterStarts(int c) const { return starts_[c]; }

@@ -5,6 +5,7 @@
 #include "engine/transposition.h"
 #include "solver/dictionary.h"
 #include "solver/ngram_model.h"
+#include "solver/polish.h"
 #include "solver/search.h"
 
 namespace grille::solver {
@@ -77,67 +78,6 @@ Candidate WidenBeams(const SolveRequest& r, const GrilleLayout& layout, const st
   return best;
 }
 
-// Changes one orbit (or the centre) at a time while that improves the
-// score, then two at a time: an orbit set wrong early shifts every later
-// letter of its quarters, and a second wrong one often makes up for it.
-class Polisher {
- public:
-  Polisher(const GrilleLayout& layout, const Scorer& scorer, const std::atomic<bool>* stop,
-           std::optional<Clock::time_point> deadline)
-      : layout_(layout), scorer_(scorer), stop_(stop), deadline_(deadline) {}
-
-  Candidate Run(Candidate best) {
-    while (!OutOfTime() && (Singles(best) || Pairs(best))) {
-    }
-    return best;
-  }
-
- private:
-  bool OutOfTime() const { return (stop_ && stop_->load()) || (deadline_ && Clock::now() >= *deadline_); }
-  int Units() const { return layout_.orbitCount() + (layout_.freeCentre() ? 1 : 0); }
-  static void Set(Grille& g, int unit, int value, int orbits) {
-    if (unit < orbits)
-      g.orbitValues[unit] = static_cast<std::uint8_t>(value);
-    else
-      g.centre = value;
-  }
-  bool Try(Candidate& best, const Grille& g) {
-    if (g == best.grille) return false;
-    const double score = scorer_.Score(g);
-    if (score <= best.score + 1e-9) return false;
-    best = {g, score};
-    return true;
-  }
-  bool Singles(Candidate& best) {
-    bool improved = false;
-    for (int u = 0; u < Units(); ++u)
-      for (int d = 0; d < 4 && !OutOfTime(); ++d) {
-        Grille g = best.grille;
-        Set(g, u, d, layout_.orbitCount());
-        improved |= Try(best, g);
-      }
-    return improved;
-  }
-  bool Pairs(Candidate& best) {
-    for (int u = 0; u < Units(); ++u)
-      for (int w = u + 1; w < Units(); ++w) {
-        if (OutOfTime()) return false;
-        for (int d = 0; d < 16; ++d) {
-          Grille g = best.grille;
-          Set(g, u, d / 4, layout_.orbitCount());
-          Set(g, w, d % 4, layout_.orbitCount());
-          if (Try(best, g)) return true;
-        }
-      }
-    return false;
-  }
-
-  const GrilleLayout& layout_;
-  const Scorer& scorer_;
-  const std::atomic<bool>* stop_;
-  std::optional<Clock::time_point> deadline_;
-};
-
 }  // namespace
 
 std::optional<int> SizeForLength(std::size_t length) {
@@ -159,7 +99,15 @@ SolveResult Solve(const SolveRequest& r) {
   // scorer's own sum, so the winner is scored again the same way.
   best.score = scorer.Score(best.grille);
   if (r.search == SearchMode::kHeuristic) {
-    best = Polisher(layout, scorer, r.stop, deadline).Run(best);
+    // Letter statistics are a sum over the letters, so a move is rescored
+    // from its first changed cell on; word coverage is scored whole.
+    if (r.scoring == Scoring::kTrigrams) {
+      PrefixRescoring moves(layout, cipher, *r.model, best.grille);
+      best = Polish(layout, moves, best, r.stop, deadline);
+    } else {
+      FullRescoring moves([&scorer](const Grille& g) { return scorer.Score(g); });
+      best = Polish(layout, moves, best, r.stop, deadline);
+    }
   } else {
     SearchControl control;
     control.threads = r.threads;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <random>
 
 #include "engine/editing.h"
 #include "engine/transposition.h"
@@ -16,6 +17,7 @@
 #include "solver/layout.h"
 #include "solver/letters.h"
 #include "solver/ngram_model.h"
+#include "solver/polish.h"
 #include "solver/search.h"
 #include "solver/statistics.h"
 
@@ -209,6 +211,83 @@ TEST(ExhaustiveSearch, DictionaryScoringReachesTheBestCoverage) {
   EXPECT_EQ(result.score, best);
   EXPECT_EQ(d->Coverage(result.plainText), best);
 }
+
+struct PolishCase {
+  const char* name;
+  int n;
+  bool fixedCentre;
+};
+
+class PolishCases : public ::testing::TestWithParam<PolishCase> {};
+
+Grille RandomGrilleValues(const GrilleLayout& layout, std::mt19937& random) {
+  Grille g;
+  for (int o = 0; o < layout.orbitCount(); ++o) g.orbitValues.push_back(static_cast<std::uint8_t>(random() % 4));
+  g.centre = static_cast<int>(random() % layout.centreChoices());
+  return g;
+}
+
+// Random moves of one or two units (the centre among them) from a grille
+// that is adopted now and then: each rescoring from the first changed cell
+// must be the sum that scoring the whole deciphered text gives.
+TEST_P(PolishCases, RescoringFromTheFirstChangedCellEqualsScoringTheWholeText) {
+  const auto [name, n, fixedCentre] = GetParam();
+  const GrilleLayout layout(n, fixedCentre);
+  const NgramModel& model = Model("SK");
+  const std::string cipher = PadToGrid("prišielvidelzvíťazilaleponočidošielpodožďomdomovnavečeru", n).substr(0, n * n);
+  std::mt19937 random(static_cast<std::uint32_t>(n));
+  Grille current = RandomGrilleValues(layout, random);
+  PrefixRescoring moves(layout, cipher, model, current);
+  auto wholeText = [&](const Grille& g) { return model.Score(layout.PlainText(cipher, g)); };
+  ASSERT_EQ(moves.score(), wholeText(current));
+  const int units = layout.orbitCount() + (layout.freeCentre() ? 1 : 0);
+  for (int move = 0; move < 300; ++move) {
+    Grille g = current;
+    for (int changed = 0; changed < 1 + move % 2; ++changed) {
+      const int unit = static_cast<int>(random() % units);
+      if (unit < layout.orbitCount())
+        g.orbitValues[unit] = static_cast<std::uint8_t>(random() % 4);
+      else
+        g.centre = static_cast<int>(random() % 4);
+    }
+    ASSERT_EQ(moves.Rescore(g, -std::numeric_limits<double>::infinity()), wholeText(g)) << "move " << move;
+    const auto bounded = moves.Rescore(g, wholeText(g));
+    EXPECT_FALSE(bounded) << "a score that does not beat the bound is given up, move " << move;
+    if (move % 3 == 0) {
+      moves.Adopt(g);
+      current = g;
+      ASSERT_EQ(moves.score(), wholeText(g)) << "move " << move;
+    }
+  }
+}
+
+// The polish ends on the same grille and score whichever way it rescores.
+TEST_P(PolishCases, EndsWhereRescoringTheWholeTextEnds) {
+  const auto [name, n, fixedCentre] = GetParam();
+  const GrilleLayout layout(n, fixedCentre);
+  const NgramModel& model = Model("EN");
+  const std::string plain = PadToGrid("inthebeginningwasthewordandthewordwaswithgodandthewordwasgodthesamewas", n).substr(0, n * n);
+  const CellMap cells = RandomCells(n, fixedCentre, 5);
+  const std::string cipher = Encrypt(plain, cells);
+  std::mt19937 random(static_cast<std::uint32_t>(n) + 1);
+  for (int start = 0; start < 3; ++start) {
+    const Grille g = RandomGrilleValues(layout, random);
+    const Candidate from{g, model.Score(layout.PlainText(cipher, g))};
+    FullRescoring whole([&](const Grille& h) { return model.Score(layout.PlainText(cipher, h)); });
+    PrefixRescoring prefix(layout, cipher, model, g);
+    const Candidate expected = Polish(layout, whole, from, nullptr, std::nullopt);
+    const Candidate got = Polish(layout, prefix, from, nullptr, std::nullopt);
+    EXPECT_EQ(got.grille, expected.grille) << "start " << start;
+    EXPECT_EQ(got.score, expected.score) << "start " << start;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PolishCases,
+                         ::testing::Values(PolishCase{"N4", 4, false}, PolishCase{"N5FreeCentre", 5, false},
+                                           PolishCase{"N5FixedCentre", 5, true}, PolishCase{"N8", 8, false},
+                                           PolishCase{"N11FreeCentre", 11, false},
+                                           PolishCase{"N11FixedCentre", 11, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct HeuristicCase {
   const char* name;
