@@ -12,49 +12,73 @@ PrefixRescoring::PrefixRescoring(const GrilleLayout& layout, const std::string& 
       cipher_(cipher),
       model_(model),
       firstCellOfOrbit_(layout.orbitCount(), layout.cellCount()),
+      lastCellOfOrbit_(layout.orbitCount(), 0),
       current_(current),
-      before_(layout.cellCount() + 1) {
-  for (int p = 0; p < layout.cellCount(); ++p)
-    if (layout.opensOrbit(p)) firstCellOfOrbit_[layout.orbitAt(p)] = p;
-  for (int p = 0; p < layout.cellCount(); ++p) Extend(before_[p + 1] = before_[p], current_, p);
+      before_(layout.cellCount() + 1),
+      terms_(layout.cellCount()) {
+  for (int p = 0; p < layout.cellCount(); ++p) {
+    const int o = layout.orbitAt(p);
+    if (o == GrilleLayout::kCentreOrbit) continue;
+    if (layout.opensOrbit(p)) firstCellOfOrbit_[o] = p;
+    lastCellOfOrbit_[o] = p;
+  }
+  for (int p = 0; p < layout.cellCount(); ++p) terms_[p] = Extend(before_[p + 1] = before_[p], current_, p);
 }
 
 // The same letter rule as the beams: cell p takes the next unused letter of
 // the quarter of its value.
-void PrefixRescoring::Extend(Prefix& s, const Grille& g, int p) const {
+float PrefixRescoring::Extend(Prefix& s, const Grille& g, int p) const {
   const int centre = layout_.centreOf(g);
   const int v = layout_.ValueAt(g, p);
   const auto b = static_cast<std::uint8_t>(cipher_[layout_.quarterStarts(centre)[v] + s.used[v]++]);
   const int symbol = model_.Symbol(s.lastByte, b);
-  s.score += model_.LogProb(p, s.context, symbol);
+  const float term = model_.LogProb(p, s.context, symbol);
+  s.score += term;
   s.context = model_.NextContext(s.context, symbol);
   s.lastByte = b;
+  return term;
 }
 
-// A new centre moves where the quarters start, so everything is read anew.
-int PrefixRescoring::FirstChangedCell(const Grille& g) const {
-  if (layout_.centreOf(g) != layout_.centreOf(current_)) return 0;
-  int first = layout_.cellCount();
+// The first and the last cell of the orbits that g sets otherwise. A new
+// centre moves where the quarters start, so everything is read anew.
+std::pair<int, int> PrefixRescoring::ChangedCells(const Grille& g) const {
+  if (layout_.centreOf(g) != layout_.centreOf(current_)) return {0, layout_.cellCount()};
+  int first = layout_.cellCount(), last = -1;
   for (int o = 0; o < layout_.orbitCount(); ++o)
-    if (g.orbitValues[o] != current_.orbitValues[o]) first = std::min(first, firstCellOfOrbit_[o]);
-  return first;
+    if (g.orbitValues[o] != current_.orbitValues[o]) {
+      first = std::min(first, firstCellOfOrbit_[o]);
+      last = std::max(last, lastCellOfOrbit_[o]);
+    }
+  return {first, last};
 }
 
+bool PrefixRescoring::SameAsCurrent(const Prefix& s, int p) const {
+  const Prefix& c = before_[p];
+  return s.context == c.context && s.lastByte == c.lastByte && std::equal(s.used, s.used + 4, c.used);
+}
+
+// Past the last changed cell every orbit has given each quarter the same
+// number of letters as before, so once the model's context is the current
+// grille's again, the rest of the text is the current grille's too: its
+// terms are added as they are, in the same order, for the same sum.
 std::optional<double> PrefixRescoring::Rescore(const Grille& g, double toBeat) {
-  const int from = FirstChangedCell(g);
+  const auto [from, last] = ChangedCells(g);
   Prefix s = before_[from];
   if (s.score <= toBeat) return std::nullopt;
-  for (int p = from; p < layout_.cellCount(); ++p) {
+  int p = from;
+  for (; p < layout_.cellCount() && (p <= last || !SameAsCurrent(s, p)); ++p) {
     Extend(s, g, p);
     if (s.score <= toBeat) return std::nullopt;
   }
+  for (; p < layout_.cellCount(); ++p) s.score += terms_[p];
+  if (s.score <= toBeat) return std::nullopt;
   return s.score;
 }
 
 void PrefixRescoring::Adopt(const Grille& g) {
-  const int from = FirstChangedCell(g);
+  const int from = ChangedCells(g).first;
   current_ = g;
-  for (int p = from; p < layout_.cellCount(); ++p) Extend(before_[p + 1] = before_[p], current_, p);
+  for (int p = from; p < layout_.cellCount(); ++p) terms_[p] = Extend(before_[p + 1] = before_[p], current_, p);
 }
 
 namespace {

@@ -8,8 +8,9 @@
 // reading-order cell (letters taken from each quarter, the model's context,
 // the score so far): the letter at cell p depends only on the values of the
 // cells up to p, so a neighbour is rescored only from the first cell of the
-// orbits it changes, and given up as soon as its score so far cannot beat
-// the one to beat (no letter adds to a score).
+// orbits it changes up to where its letters are the current grille's again,
+// and given up as soon as its score so far cannot beat the one to beat (no
+// letter adds to a score).
 #pragma once
 
 #include <atomic>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solver/layout.h"
@@ -62,15 +64,18 @@ class PrefixRescoring : public MoveScorer {
     std::uint8_t used[4] = {0, 0, 0, 0};
     std::uint8_t lastByte = 0;
   };
-  void Extend(Prefix& s, const Grille& g, int p) const;
-  int FirstChangedCell(const Grille& g) const;
+  float Extend(Prefix& s, const Grille& g, int p) const;
+  std::pair<int, int> ChangedCells(const Grille& g) const;
+  bool SameAsCurrent(const Prefix& s, int p) const;
 
   const GrilleLayout& layout_;
   const std::string& cipher_;
   const NgramModel& model_;
   std::vector<int> firstCellOfOrbit_;
+  std::vector<int> lastCellOfOrbit_;
   Grille current_;
   std::vector<Prefix> before_;  // before_[p]: the state before cell p; the last one after the whole text
+  std::vector<float> terms_;    // terms_[p]: what cell p's letter adds to the score
 };
 
 Candidate Polish(const GrilleLayout& layout, MoveScorer& scorer, Candidate start, const std::atomic<bool>* stop,
