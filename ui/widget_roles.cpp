@@ -57,7 +57,9 @@ void MemoBox::ReplaceWith(const std::string& line) {
     AppendLine(line);
     return;
   }
-  moveCursor(QTextCursor::End);
+  // Placing the cursor lays its line out, so only when it is not there yet.
+  const QTextCursor cursor = textCursor();
+  if (cursor.hasSelection() || cursor.position() != document()->characterCount() - 1) moveCursor(QTextCursor::End);
   emit textChanged();
   emit textChanged();
 }
