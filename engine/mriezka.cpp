@@ -75,24 +75,20 @@ void TMriezka::Decipher() {
 
 void TMriezka::ShowTexts() {
   FUpdating = true;
-  FPlainMemo->Clear();
-  FCipherMemo->Clear();
-  FPlainMemo->AppendLine(Trim(FPlainText));
-  FCipherMemo->AppendLine(Trim(FCipherText));
+  FPlainMemo->ReplaceWith(Trim(FPlainText));
+  FCipherMemo->ReplaceWith(Trim(FCipherText));
   FUpdating = false;
 }
 
 void TMriezka::ShowPlainText() {
   FUpdating = true;
-  FPlainMemo->Clear();
-  FPlainMemo->AppendLine(Trim(FPlainText));
+  FPlainMemo->ReplaceWith(Trim(FPlainText));
   FUpdating = false;
 }
 
 void TMriezka::ShowCipherText() {
   FUpdating = true;
-  FCipherMemo->Clear();
-  FCipherMemo->AppendLine(Trim(FCipherText));
+  FCipherMemo->ReplaceWith(Trim(FCipherText));
   FUpdating = false;
 }
 

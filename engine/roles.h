@@ -44,6 +44,12 @@ class TextBox {
   virtual std::string Line(int i) const = 0;
   virtual void Clear() = 0;
   virtual void AppendLine(const std::string& line) = 0;
+  // The box's whole content becomes the one line; a box may skip the work
+  // when it already holds exactly that.
+  virtual void ReplaceWith(const std::string& line) {
+    Clear();
+    AppendLine(line);
+  }
   // Limits what the user may type or paste; text already in the box stays.
   virtual void SetMaxLength(int characters) = 0;
 };

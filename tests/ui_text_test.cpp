@@ -91,6 +91,36 @@ class TextBoxTest : public QObject {
     QCOMPARE(memo.Line(0), std::string());
   }
 
+  // Rewriting a box with what it already holds must leave it as a rewrite
+  // with new content does: the line, the cursor at its end with nothing
+  // selected, and the change events.
+  void replacingLeavesTheBoxAsARewriteDoes_data() {
+    QTest::addColumn<std::string>("before");
+    QTest::addColumn<std::string>("line");
+    QTest::newRow("other text") << std::string("abc\xC4\x8D def") << std::string("xyz");
+    QTest::newRow("same text") << std::string("abc\xC4\x8D def") << std::string("abc\xC4\x8D def");
+    QTest::newRow("same text but two lines") << std::string("abc\ndef") << std::string("abc");
+    QTest::newRow("empty to empty") << std::string() << std::string();
+  }
+  void replacingLeavesTheBoxAsARewriteDoes() {
+    QFETCH(std::string, before);
+    QFETCH(std::string, line);
+    MemoBox memo(nullptr, {0, 0, 200, 100}, "");
+    memo.setPlainText(QString::fromUtf8(before));
+    QTextCursor cursor = memo.textCursor();
+    cursor.setPosition(1);
+    cursor.setPosition(2, QTextCursor::KeepAnchor);
+    memo.setTextCursor(cursor);
+    int changes = 0;
+    connect(&memo, &QPlainTextEdit::textChanged, [&] { ++changes; });
+    memo.ReplaceWith(line);
+    QCOMPARE(memo.LineCount(), 1);
+    QCOMPARE(memo.Line(0), line);
+    QCOMPARE(memo.textCursor().position(), memo.document()->characterCount() - 1);
+    QVERIFY(!memo.textCursor().hasSelection());
+    QCOMPARE(changes, 2);
+  }
+
   void maxLengthHoldsBackTypingAndPasting() {
     MemoBox memo(nullptr, {0, 0, 200, 100}, "abc");
     memo.SetMaxLength(5);

@@ -38,6 +38,8 @@ ViewImage::ViewImage(QWidget* parent, const QRect& geometry)
 }
 
 void ViewImage::Touched(const QRect& r) {
+  // After a whole view is drawn every later rectangle lies inside the first.
+  if (!touched_.empty() && touched_.back().contains(r)) return;
   if (!touched_.empty() && NearlyFillTheirBox(touched_.back(), r)) {
     touched_.back() |= r;
     return;

@@ -46,6 +46,24 @@ void MemoBox::AppendLine(const std::string& line) {
   appendPlainText(TextFromBytes(line));
 }
 
+// Laying the text out again costs more than a refresh's drawing, so a box
+// that already holds exactly the line keeps its document; what a rewrite
+// leaves behind that the window sees, the cursor at the end and the change
+// events of the clearing and of the appending, happens all the same.
+void MemoBox::ReplaceWith(const std::string& line) {
+  const QString text = TextFromBytes(line);
+  if (document()->blockCount() != 1 || document()->firstBlock().text() != text) {
+    Clear();
+    AppendLine(line);
+    return;
+  }
+  // Placing the cursor lays its line out, so only when it is not there yet.
+  const QTextCursor cursor = textCursor();
+  if (cursor.hasSelection() || cursor.position() != document()->characterCount() - 1) moveCursor(QTextCursor::End);
+  emit textChanged();
+  emit textChanged();
+}
+
 qsizetype MemoBox::Room() const {
   if (maxLength_ <= 0) return std::numeric_limits<qsizetype>::max();
   const qsizetype length = document()->characterCount() - 1;  // without the final paragraph end

@@ -26,6 +26,7 @@ class MemoBox : public QPlainTextEdit, public TextBox {
   std::string Line(int i) const override;
   void Clear() override;
   void AppendLine(const std::string& line) override;
+  void ReplaceWith(const std::string& line) override;
   void SetMaxLength(int characters) override { maxLength_ = characters; }
 
   int maxLength() const { return maxLength_; }
