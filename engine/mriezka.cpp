@@ -92,6 +92,15 @@ void TMriezka::ShowCipherText() {
   FUpdating = false;
 }
 
+void TMriezka::Refresh() {
+  if (FEncrypting)
+    ReadPlainText();
+  else
+    ReadCipherText();
+  DrawViews();
+  ShowTexts();
+}
+
 int TMriezka::CellSide() const {
   const int width = FEnlarged ? FImageLarge->Width() : FImage0->Width();
   return width / FSize;

@@ -40,6 +40,10 @@ class TMriezka {
   void ShowTexts();
   void ShowPlainText();
   void ShowCipherText();
+  // After a change of the grille, the size or the mode: the source box of
+  // the current direction read and transposed again, the views redrawn,
+  // both boxes written back.
+  void Refresh();
 
   // Grille editing.
   void ClickCell(int X, int Y, int view);

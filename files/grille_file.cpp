@@ -117,21 +117,6 @@ std::string FormatGrilleFile(const CellMap& cells) {
   return bytes;
 }
 
-namespace {
-
-// Step 7 of a load, after a good file and a bad one alike: the source box is
-// read again and transposed through the grille, then views and boxes.
-void Refresh(TMriezka& engine) {
-  if (engine.FEncrypting)
-    engine.ReadPlainText();
-  else
-    engine.ReadCipherText();
-  engine.DrawViews();
-  engine.ShowTexts();
-}
-
-}  // namespace
-
 bool SaveToFile(TMriezka& engine, const std::string& name) {
   const bool saved = WriteFileReplacing(name + ".txt", FormatGrilleFile(engine.FCells));
   engine.FMessages->ShowMessage(saved ? kSavedMessage : kSaveFailedMessage);
@@ -151,7 +136,8 @@ bool LoadFromFile(TMriezka& engine, const std::string& name) {
   } else {
     engine.FMessages->ShowMessage(kLoadFailedMessage);
   }
-  Refresh(engine);
+  // After a good file and a bad one alike.
+  engine.Refresh();
   return grille.ok();
 }
 

@@ -141,14 +141,7 @@ struct EngineFixture {
     engine.ReadPlainText();
     engine.DrawViews();
   }
-  void Refresh() {
-    if (engine.FEncrypting)
-      engine.ReadPlainText();
-    else
-      engine.ReadCipherText();
-    engine.DrawViews();
-    engine.ShowTexts();
-  }
+  void Refresh() { engine.Refresh(); }
 };
 
 }  // namespace grille::testing

@@ -210,12 +210,7 @@ void TForm1::FormCloseQuery(bool& CanClose) {
 }
 
 void TForm1::Refresh() {
-  if (Mriezka->FEncrypting)
-    Mriezka->ReadPlainText();
-  else
-    Mriezka->ReadCipherText();
-  Mriezka->DrawViews();
-  Mriezka->ShowTexts();
+  Mriezka->Refresh();
 }
 
 void TForm1::Button1Click() {
