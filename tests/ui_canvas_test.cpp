@@ -8,10 +8,12 @@
 
 #include "qt_test_registry.h"
 #include "ui/bitmap_canvas.h"
+#include "ui_fakes.h"
 
 namespace {
 
 using grille::Color;
+using grille::testing::Rgb;
 namespace colors = grille::colors;
 using grille::ui::BitmapCanvas;
 using grille::ui::ToQColor;
@@ -37,10 +39,6 @@ struct Sheet {
     return true;
   }
 };
-
-QRgb Rgb(Color c) {
-  return ToQColor(c).rgb();
-}
 
 }  // namespace
 

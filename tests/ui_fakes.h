@@ -2,15 +2,23 @@
 // every box shown. A fresh window per test: WindowFixture.
 #pragma once
 
+#include <QRgb>
 #include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/roles.h"
 #include "ui/Unit1.h"
+#include "ui/bitmap_canvas.h"
 #include "ui/dialogs.h"
 
 namespace grille::testing {
+
+// The pixel value an engine colour leaves in a view's bitmap.
+inline QRgb Rgb(Color c) {
+  return ui::ToQColor(c).rgb();
+}
 
 class ScriptedDialogs : public ui::Dialogs {
  public:

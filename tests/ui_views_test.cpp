@@ -10,15 +10,12 @@
 #include "ui_fakes.h"
 
 using grille::kClosed;
+using grille::testing::Rgb;
 using grille::testing::WindowFixture;
 using grille::ui::ViewImage;
 namespace colors = grille::colors;
 
 namespace {
-
-QRgb Rgb(grille::Color c) {
-  return grille::ui::ToQColor(c).rgb();
-}
 
 // A window at size n whose cells all hold `entry`, drawn without a hover mark.
 struct Views {

@@ -23,15 +23,13 @@
 
 using grille::CellMap;
 using grille::kClosed;
+using grille::testing::Rgb;
 using grille::testing::WindowFixture;
 using grille::ui::ViewImage;
 namespace colors = grille::colors;
 
 namespace {
 
-QRgb Rgb(grille::Color c) {
-  return grille::ui::ToQColor(c).rgb();
-}
 QRgb Pixel(ViewImage* image, int x, int y) {
   return image->Bitmap().pixel(x, y);
 }
