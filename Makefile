@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 WERROR     := $(if $(CI),ON,OFF)
 CMAKE_FLAGS := -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGRILLE_WITH_QT=ON -DGRILLE_TESTS=ON -DGRILLE_BENCH=ON -DGRILLE_WARNINGS_AS_ERRORS=$(WERROR)
 
-.PHONY: all setup configure build run test test-main test-sanitizers test-fuzz bench bench-solver clean
+.PHONY: all setup configure build run package test test-main test-package test-sanitizers test-fuzz bench bench-solver clean
 
 all: build
 
@@ -22,13 +22,22 @@ build: configure
 run: build
 	@bash scripts/run.sh $(BUILD)
 
+# The Debian package, build/fleissner_VERSION_ARCH.deb.
+package: build
+	@cd $(BUILD) && cpack -G DEB > /dev/null && ls $(CURDIR)/$(BUILD)/fleissner_*.deb
+
 test: setup
 	@$(MAKE) --no-print-directory test-main
+	@$(MAKE) --no-print-directory test-package
 	@$(MAKE) --no-print-directory test-sanitizers
 	@$(MAKE) --no-print-directory test-fuzz
 
 test-main: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# lintian, the desktop entry, the metainfo, and the unpacked package at work.
+test-package: package
+	@bash scripts/check-package.sh $(BUILD)
 
 # Everything without Qt, again under AddressSanitizer and UBSan.
 test-sanitizers:

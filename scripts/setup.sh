@@ -16,6 +16,10 @@ packages=(
   xvfb xauth xdotool
   # word lists for the solver's dictionary scoring
   aspell aspell-sk wamerican
+  # printing the card, the English window, and checking the card's PDF
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools poppler-utils
+  # the Debian package and its checks
+  dpkg-dev file help2man gzip lintian desktop-file-utils appstream
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -11,21 +12,23 @@ namespace grille::ui {
 
 namespace {
 
+// Every text of the boxes goes through the window's language (Slovak
+// installs no translator and keeps the text as it is).
 QString Text(const std::string& utf8) {
-  return QString::fromStdString(utf8);
+  return QCoreApplication::translate("Messages", utf8.c_str());
 }
 
 std::optional<std::string> RunFileDialog(QWidget* parent, const std::string& startFolder, bool save) {
-  QFileDialog dialog(parent, save ? QString("Uložiť ako") : QString("Otvoriť"), QFile::decodeName(startFolder.c_str()));
+  QFileDialog dialog(parent, Text(save ? "Uložiť ako" : "Otvoriť"), QFile::decodeName(startFolder.c_str()));
   // Qt's own dialog, so that every label can be given in Slovak.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setLabelText(QFileDialog::LookIn, "Hľadať v:");
-  dialog.setLabelText(QFileDialog::FileName, "Názov súboru:");
-  dialog.setLabelText(QFileDialog::FileType, "Typ súborov:");
-  dialog.setLabelText(QFileDialog::Accept, save ? "Uložiť" : "Otvoriť");
-  dialog.setLabelText(QFileDialog::Reject, kCancel);
+  dialog.setLabelText(QFileDialog::LookIn, Text("Hľadať v:"));
+  dialog.setLabelText(QFileDialog::FileName, Text("Názov súboru:"));
+  dialog.setLabelText(QFileDialog::FileType, Text("Typ súborov:"));
+  dialog.setLabelText(QFileDialog::Accept, Text(save ? "Uložiť" : "Otvoriť"));
+  dialog.setLabelText(QFileDialog::Reject, Text(kCancel));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return QFile::encodeName(dialog.selectedFiles().constFirst()).toStdString();
 }
@@ -34,14 +37,14 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const std::string& sta
 
 void QtDialogs::ShowMessage(const std::string& text) {
   QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), Text(text), QMessageBox::Ok, parent_);
-  box.button(QMessageBox::Ok)->setText(kOk);
+  box.button(QMessageBox::Ok)->setText(Text(kOk));
   box.exec();
 }
 
 bool QtDialogs::Confirm(const std::string& caption, const std::string& text) {
   QMessageBox box(QMessageBox::Question, Text(caption), Text(text), QMessageBox::Yes | QMessageBox::No, parent_);
-  box.button(QMessageBox::Yes)->setText(kYes);
-  box.button(QMessageBox::No)->setText(kNo);
+  box.button(QMessageBox::Yes)->setText(Text(kYes));
+  box.button(QMessageBox::No)->setText(Text(kNo));
   box.setDefaultButton(QMessageBox::Yes);
   // Escape and the box's close button both answer No.
   box.setEscapeButton(QMessageBox::No);
@@ -54,8 +57,8 @@ std::optional<std::string> QtDialogs::InputBox(const std::string& caption, const
   dialog.setWindowTitle(Text(caption));
   dialog.setLabelText(Text(prompt));
   dialog.setTextValue(Text(defaultText));
-  dialog.setOkButtonText(kOk);
-  dialog.setCancelButtonText(kCancel);
+  dialog.setOkButtonText(Text(kOk));
+  dialog.setCancelButtonText(Text(kCancel));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.textValue().toStdString();
 }
