@@ -134,9 +134,9 @@ class ExplainTest : public QObject {
     WindowFixture english;
     grille::ui::TranslateCaptions(english.form);
     const QStringList translated = Captions(english.form);
-    for (const QString& caption : {"BF", "HC"}) QVERIFY(translated.contains(caption));
-    for (const QString& caption : {"Solve", "Save", "Load", "Encrypt", "Decrypt", "Fleissner Cracker :)"})
-      QVERIFY2(translated.contains(caption), qPrintable(caption));
+    for (const char* caption : {"BF", "HC"}) QVERIFY(translated.contains(caption));
+    for (const char* caption : {"Solve", "Save", "Load", "Encrypt", "Decrypt", "Fleissner Cracker :)"})
+      QVERIFY2(translated.contains(caption), caption);
     for (int i = 0; i < original.size(); ++i)
       if (original[i] != "BF" && original[i] != "HC") QVERIFY2(translated[i] != original[i], qPrintable(original[i]));
     QCOMPARE(QCoreApplication::translate("Messages", "Chceš ukončiť aplikáciu?"),
@@ -166,8 +166,9 @@ class ExplainTest : public QObject {
     QVERIFY(grille::ui::PrintCard(printer, card));
     QCOMPARE(std::system("pdftoppm -r 254 -gray -singlefile qt-card.pdf qt-card"), 0);
     QImage image("qt-card.pgm");
-    QCOMPARE(image.width(), 2100);
-    QCOMPARE(image.height(), 2970);
+    // Qt rounds the page to whole points: 297 mm are 841.89 points.
+    QVERIFY(qAbs(image.width() - 2100) <= 1);
+    QVERIFY(qAbs(image.height() - 2970) <= 1);
     const auto grey = [&](int x, int y) {
       return qGray(image.pixel(static_cast<int>((card.grid.x + (x + 0.5) * 10) * 10),
                                static_cast<int>((card.grid.y + (y + 0.5) * 10) * 10)));

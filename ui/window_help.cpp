@@ -26,14 +26,14 @@ QString Tr(const char* text) {
 
 void ShowHelpPage(QWidget* parent) {
   QDialog page(parent);
-  page.setWindowTitle(Tr("Fleissner – pomocník"));
+  page.setWindowTitle(QCoreApplication::translate("WindowHelp", "Fleissner – pomocník"));
   page.resize(620, 560);
   auto* layout = new QVBoxLayout(&page);
   auto* text = new QTextBrowser(&page);
   text->setHtml(HelpPageHtml());
   layout->addWidget(text);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &page);
-  buttons->button(QDialogButtonBox::Close)->setText(Tr("Zavrieť"));
+  buttons->button(QDialogButtonBox::Close)->setText(QCoreApplication::translate("WindowHelp", "Zavrieť"));
   QObject::connect(buttons, &QDialogButtonBox::rejected, &page, &QDialog::reject);
   layout->addWidget(buttons);
   page.exec();
@@ -77,7 +77,8 @@ void AddToolTips(TForm1& form) {
 }
 
 QString HelpPageHtml() {
-  return Tr(
+  return QCoreApplication::translate(
+      "WindowHelp",
       "<h2>Fleissnerova mriežka</h2>"
       "<p>Fleissnerova otočná mriežka je štvorcová karta N × N s otvormi, ktorá leží na mriežke písmen. "
       "Text sa píše po riadkoch; pri šifrovaní sa čítajú písmená pod otvormi, potom sa karta otočí o štvrť "
