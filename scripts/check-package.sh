@@ -13,7 +13,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 step() { echo "check-package: $*"; }
 
 step "lintian $deb"
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 
 step "desktop-file-validate, appstreamcli validate"
 desktop-file-validate "$here/packaging/fleissner.desktop"
@@ -30,11 +30,11 @@ step "grille --help from the unpacked package"
 step "a solve from the unpacked package"
 cd "$scratch"
 "$root/usr/bin/grille" random --size 6 --seed 7 > key.txt
-plain="ridecesarovaflotilasupravilapoobede"
+plain="vsetkoejenajlepsiedobrejednoduchevec"
 cipher=$("$root/usr/bin/grille" encrypt --grille key.txt "$plain")
 solved=$("$root/usr/bin/grille" solve --mode bf --trigrams "$root/usr/share/fleissner/data/analyzaSK.txt" "$cipher" |
   tail -n1)
-[[ "$solved" == "$plain"* ]] || { echo "check-package: solve gave '$solved'" >&2; exit 1; }
+[[ "$solved" == "$plain" ]] || { echo "check-package: solve gave '$solved'" >&2; exit 1; }
 
 step "fleissner --help, --version and a first start from the unpacked package"
 "$root/usr/bin/fleissner" --help | grep -q -- "--lang"
