@@ -18,6 +18,7 @@ constexpr Subcommand kSubcommands[] = {
     {"decrypt", RunDecrypt, "write a cipher text back through a grille file's holes"},
     {"random", RunRandom, "write a complete random grille file"},
     {"show", RunShow, "draw a grille file in the terminal, one view per position"},
+    {"card", RunCard, "draw a grille file as a card to print and cut out (PDF or SVG)"},
     {"solve", RunSolve, "recover the grille of a cipher text"},
     {"exchange", RunExchange, "answer the window's solver query in out.txt"},
     {"stats", RunStats, "build a letter statistics file from texts"},

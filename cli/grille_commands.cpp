@@ -6,6 +6,7 @@
 // (lines joined without separators, filled up to N*N, shown trimmed). The
 // whole output is built first and written only when nothing failed.
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/editing.h"
 #include "engine/transposition.h"
 #include "files/decimal.h"
+#include "files/card.h"
 #include "files/grille_file.h"
 #include "files/solver_exchange.h"
 
@@ -177,6 +179,57 @@ int RunShow(const Args& args, std::istream&, std::ostream& out, std::ostream& er
   const auto cells = ReadGrille(o, error);
   if (!cells) return Fail(err, "show", error);
   out << Picture(*cells);
+  return 0;
+}
+
+namespace {
+
+constexpr std::string_view kCardHelp =
+    "usage: grille card --grille FILE --output CARD.pdf|CARD.svg [--cell-size MM]\n"
+    "\n"
+    "Draws the grille as a card to print at true size and cut out: the N x N grid\n"
+    "with the holes of the first position in grey, a mark on the top edge and the\n"
+    "numbers 1 to 4 along the edges in the order of turning (clockwise). The\n"
+    "output's name ends in .pdf or .svg. --cell-size is the side of a cell in\n"
+    "millimetres, from 3 to 50 (default 10).\n";
+
+// The side of a cell: a plain decimal number of millimetres within bounds.
+std::optional<double> CellSizeOption(const ParsedOptions& o, std::string& error) {
+  const std::string text = o.ValueOr("--cell-size", "");
+  if (text.empty() && !o.Has("--cell-size")) return kDefaultCardCellMm;
+  double mm = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), mm, std::chars_format::fixed);
+  if (ec != std::errc() || end != text.data() + text.size() || mm < kMinCardCellMm || mm > kMaxCardCellMm) {
+    error = "--cell-size must be a number of millimetres from 3 to 50, not '" + text + "'";
+    return std::nullopt;
+  }
+  return mm;
+}
+
+bool EndsWith(const std::string& text, std::string_view end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+int RunCard(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
+  const ParsedOptions o = ParseOptions(args, {{"--grille", "--output", "--cell-size"}, {}, 0});
+  if (o.help) {
+    out << kCardHelp;
+    return 0;
+  }
+  if (!o.error.empty()) return Fail(err, "card", o.error);
+  const std::string output = o.ValueOr("--output", "");
+  const bool pdf = EndsWith(output, ".pdf");
+  if (!pdf && !EndsWith(output, ".svg")) return Fail(err, "card", "--output must name a .pdf or .svg file");
+  std::string error;
+  const auto cellMm = CellSizeOption(o, error);
+  if (!cellMm) return Fail(err, "card", error);
+  const auto cells = ReadGrille(o, error);
+  if (!cells) return Fail(err, "card", error);
+  const CardDrawing card = LayoutCard(*cells, *cellMm);
+  if (!WriteFileReplacing(output, pdf ? CardPdf(card) : CardSvg(card)))
+    return Fail(err, "card", "cannot write '" + output + "'");
   return 0;
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 #include "cli/commands.h"
 #include "fakes.h"
+#include "files/card.h"
 #include "files/grille_file.h"
 #include "table_rows.h"
 #include "temp_folder.h"
@@ -115,7 +117,7 @@ TEST(CliShow, DrawsOneViewPerPosition) {
 }
 
 TEST(CliHelp, EveryCommandDescribesItself) {
-  for (const char* command : {"encrypt", "decrypt", "random", "show"}) {
+  for (const char* command : {"encrypt", "decrypt", "random", "show", "card"}) {
     const Outcome run = Grille({command, "--help"});
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out.rfind(std::string("usage: grille ") + command, 0), 0u) << run.out;
@@ -139,6 +141,7 @@ TEST_P(CliFailure, ExitsTwoWithOneLineAndWritesNothing) {
   EXPECT_EQ(run.code, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, std::string(GetParam().message) + "\n");
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"g.txt", "bad.txt"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,6 +170,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"FlagWithValue",
                 {"random", "--size", "5", "--fixed-centre=yes"},
                 "grille random: --fixed-centre takes no value"},
+        BadCall{"CardWithoutOutput", {"card", "--grille", "g.txt"}, "grille card: --output must name a .pdf or .svg file"},
+        BadCall{"CardAsPng",
+                {"card", "--grille", "g.txt", "--output", "c.png"},
+                "grille card: --output must name a .pdf or .svg file"},
+        BadCall{"CardCellsTooSmall",
+                {"card", "--grille", "g.txt", "--output", "c.pdf", "--cell-size", "2.5"},
+                "grille card: --cell-size must be a number of millimetres from 3 to 50, not '2.5'"},
+        BadCall{"CardCellsNoNumber",
+                {"card", "--grille", "g.txt", "--output", "c.svg", "--cell-size=1cm"},
+                "grille card: --cell-size must be a number of millimetres from 3 to 50, not '1cm'"},
+        BadCall{"CardBadGrille",
+                {"card", "--grille", "bad.txt", "--output", "c.pdf"},
+                "grille card: 'bad.txt' is no grille file: line 3: value 9 is not in -1..3"},
         BadCall{"ShowTakesNoText", {"show", "--grille", "g.txt", "extra"}, "grille show: unexpected argument 'extra'"},
         BadCall{"NoCommand", {}, "usage: grille COMMAND [ARGS] (try 'grille --help' for the commands)"},
         // The solver's commands share the parser: --name=value, -- and the
@@ -192,6 +208,18 @@ INSTANTIATE_TEST_SUITE_P(
                 "grille stats: --order must be a whole number from 1 to 5, not '9'"},
         BadCall{"UnknownOptionEscaped", {"show", "--\x1b[2J"}, "grille show: unknown option '--\\x1b[2J'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The card is the shared drawing of the grille file, in the format that the
+// output's name asks for, at the cell size given.
+TEST(CliCard, WritesTheSharedDrawingAsPdfOrSvg) {
+  TempFolder folder;
+  WriteBytes("g.txt", "4\r\n 0 1\r\n 3 2\r\n");
+  const CellMap cells = ParseGrilleFile("4\r\n 0 1\r\n 3 2\r\n").cells;
+  EXPECT_EQ(Grille({"card", "--grille", "g.txt", "--output", "c.pdf"}).code, 0);
+  EXPECT_EQ(Grille({"card", "--grille", "g.txt", "--output=c.svg", "--cell-size", "7.5"}).code, 0);
+  EXPECT_EQ(ReadSmallFile("c.pdf"), CardPdf(LayoutCard(cells, 10)));
+  EXPECT_EQ(ReadSmallFile("c.svg"), CardSvg(LayoutCard(cells, 7.5)));
+}
 
 TEST(CliTranspose, DoubleDashLetsATextStartWithAMinus) {
   TempFolder folder;
