@@ -73,7 +73,9 @@ void AddToolTips(TForm1& form) {
       {form.Button1, QT_TRANSLATE_NOOP("WindowHelp", "Uloží mriežku do malého textového súboru; k zadanému názvu pridá „.txt“.")},
       {form.Button7, QT_TRANSLATE_NOOP("WindowHelp", "Ukončí program; najprv sa opýta.")},
   };
-  for (const auto& [widget, text] : tips) widget->setToolTip(Tr(text));
+  // As rich text a tooltip wraps its lines instead of running across the
+  // whole screen.
+  for (const auto& [widget, text] : tips) widget->setToolTip("<p>" + Tr(text).toHtmlEscaped() + "</p>");
 }
 
 QString HelpPageHtml() {
