@@ -1,10 +1,10 @@
 // grille solve, exchange and stats through their command-line entry points,
 // with captured streams and the exchange file in a fresh temporary folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "cli/commands.h"
@@ -49,6 +49,11 @@ class ExchangeFolder : public ::testing::Test {
     std::ofstream(folder / "out.txt", std::ios::binary) << bytes;
     return (folder / "out.txt").string();
   }
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+  }
   std::string Read() { return ReadWholeFile((folder / "out.txt").string()).value_or("<missing>"); }
 
   fs::path folder;
@@ -90,7 +95,7 @@ TEST_F(ExchangeFolder, AnswersTheWindowsQueryWithItsGrille) {
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     EXPECT_EQ(result, parsed.grilleCode + "\r\n" + plain + "\r\n");
     EXPECT_EQ(DecodeGrilleCode(parsed.grilleCode, c.n, c.fixedCentre), cells) << c.n;
-    EXPECT_FALSE(fs::exists(folder / ("out.txt.tmp-" + std::to_string(::getpid()))));
+    EXPECT_EQ(Names(), std::set<std::string>{"out.txt"}) << "nothing but the answer is left behind";
   }
 }
 
@@ -133,12 +138,18 @@ TEST(SolveCommand, BadArgumentsExitTwoWithOneLine) {
   }
 }
 
-TEST(SolveCommand, PrintsCodeAndPlainTextFromStandardInput) {
+// The plain text that solve prints is what its own code gives: the code,
+// turned into a grille file by grille code, decrypts the cipher text to it.
+TEST_F(ExchangeFolder, SolvePrintsACodeThatGivesItsPlainText) {
   const Outcome run = Call(RunSolve, {"--trigrams", kStatistics, "--mode", "bf", "--threads", "1"}, "ATTAC\nKATDAWN\n");
   ASSERT_EQ(run.code, 0) << run.err;
   const auto lines = SplitLines(run.out);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].size(), 4u);
+  const Outcome grille = Call(RunCode, {std::string(lines[0])});
+  ASSERT_EQ(grille.code, 0) << grille.err;
+  std::ofstream(folder / "g.txt", std::ios::binary) << grille.out;
+  const Outcome plain = Call(RunDecrypt, {"--exact", "--grille", (folder / "g.txt").string(), "ATTACKATDAWN"});
+  EXPECT_EQ(plain.out, lines[1]);
   EXPECT_EQ(lines[1].size(), 16u);
 }
 
