@@ -20,6 +20,7 @@
 #include "files/decimal.h"
 #include "files/excerpt.h"
 #include "files/grille_file.h"
+#include "files/lines.h"
 #include "files/solver_exchange.h"
 
 namespace grille::cli {
@@ -71,10 +72,7 @@ std::string SourceText(const ParsedOptions& o, std::istream& in) {
   const std::string all = o.positional.empty()
                               ? std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}
                               : o.positional[0];
-  if (o.Flag("--exact")) return all;
-  std::string joined;
-  for (std::string_view line : SplitLines(all)) joined += line;
-  return joined;
+  return o.Flag("--exact") ? all : JoinLines(all);
 }
 
 constexpr std::string_view kEncryptHelp =

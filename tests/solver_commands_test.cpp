@@ -12,7 +12,6 @@
 #include "engine/transposition.h"
 #include "files/file_bytes.h"
 #include "files/solver_exchange.h"
-#include "solver/exchange.h"
 #include "solver/statistics.h"
 
 namespace grille::cli {
@@ -111,6 +110,20 @@ TEST_F(ExchangeFolder, LeavesAQueryItCannotServeAsItWas) {
     EXPECT_NE(run.code, 0);
     EXPECT_EQ(Read(), query);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  // A megabyte-long line of terminal escapes, and a query naming such a
+  // file: the message quotes a short start of it with the escapes written
+  // out.
+  const std::string escapes = std::string(1000000, '\x1b') + "[31m";
+  for (const std::string& query : {escapes + "\r\nABC\r\n4\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
+                                   "6\r\nABC\r\n4\r\nd\r\n" + escapes + "\r\nFALSE\r\n5000\r\n"}) {
+    const Outcome run = Call(RunExchange, {"--file", Write(query)});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(Read(), query);
+    EXPECT_LT(run.err.size(), 300u);
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+    EXPECT_NE(run.err.find("\\x1b\\x1b"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
   }
   const Outcome missing = Call(RunExchange, {"--file", (folder / "none.txt").string()});
   EXPECT_NE(missing.code, 0);
