@@ -178,7 +178,7 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
   const auto mode = ChoiceOption(o, "--mode", {"bf", "hc"}, "hc", error);
   const auto score = ChoiceOption(o, "--score", {"trigrams", "dictionary"}, "trigrams", error);
   const auto threads = WholeNumberOption(o, "--threads", 1, 1024, DefaultThreads(), error);
-  const auto seconds = ParseSeconds(o.ValueOr("--seconds", "5"));
+  const auto seconds = ParseSeconds(o.ValueOr("--seconds", kTimeLimitDefault));
   if (!seconds && error.empty())
     error = "--seconds must be a number of seconds, not " + QuotedExcerpt(o.values.at("--seconds"));
   if (!error.empty()) return Refuse(err, "solve", error);

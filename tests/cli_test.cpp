@@ -218,6 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"encrypt", "--grille", "g.txt", "A", "B"},
                 "grille encrypt: too many arguments (quote a text that holds spaces)"},
         BadCall{"GrilleWithoutValue", {"encrypt", "--grille"}, "grille encrypt: --grille needs a value"},
+        BadCall{
+            "SizeFollowedByAnOption", {"random", "--size", "--fixed-centre"}, "grille random: --size needs a value"},
         BadCall{"GrilleTwice", {"show", "--grille", "g.txt", "--grille", "g.txt"}, "grille show: --grille given twice"},
         BadCall{"UnknownOption", {"random", "--size", "8", "--centre"}, "grille random: unknown option '--centre'"},
         BadCall{"NoSize", {"random"}, "grille random: --size N is required"},
