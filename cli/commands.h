@@ -17,6 +17,7 @@ int RunDecrypt(const Args& args, std::istream& in, std::ostream& out, std::ostre
 int RunRandom(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunShow(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunCard(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunCode(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunExchange(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);

@@ -7,6 +7,8 @@
 namespace grille::cli {
 
 namespace {
+// A new subcommand: declare its Run function in commands.h, parse its words
+// with ParseOptions (options.h) and add its row here.
 struct Subcommand {
   std::string_view name;
   int (*run)(const Args&, std::istream&, std::ostream&, std::ostream&);
@@ -19,6 +21,7 @@ constexpr Subcommand kSubcommands[] = {
     {"random", RunRandom, "write a complete random grille file"},
     {"show", RunShow, "draw a grille file in the terminal, one view per position"},
     {"card", RunCard, "draw a grille file as a card to print and cut out (PDF or SVG)"},
+    {"code", RunCode, "turn a grille code that solve prints into a grille file"},
     {"solve", RunSolve, "recover the grille of a cipher text"},
     {"exchange", RunExchange, "answer the window's solver query in out.txt"},
     {"stats", RunStats, "build a letter statistics file from texts"},

@@ -51,10 +51,14 @@ CardPoint BaselineStart(const CardLabel& label) {
 std::string EscapeXml(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '&') out += "&amp;";
-    else out += c;
+    if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '&')
+      out += "&amp;";
+    else
+      out += c;
   }
   return out;
 }
@@ -106,7 +110,8 @@ CardDrawing LayoutCard(const CellMap& cells, double cellMm) {
       {InfoLine(n, cellMm), {kPageMargin, kPageMargin + side + kInfoGap}, kInfoSize, 0, false},
   };
   const double markX = middle + border;
-  card.topMark = {CardPoint{markX, kPageMargin + border * 0.25}, CardPoint{markX - border * 0.25, kPageMargin + border * 0.75},
+  card.topMark = {CardPoint{markX, kPageMargin + border * 0.25},
+                  CardPoint{markX - border * 0.25, kPageMargin + border * 0.75},
                   CardPoint{markX + border * 0.25, kPageMargin + border * 0.75}};
   return card;
 }
@@ -118,8 +123,8 @@ std::string CardSvg(const CardDrawing& card) {
   svg += "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   const std::string grey = std::to_string(static_cast<int>(std::lround(kCardHoleGrey * 255)));
   for (const CardRect& h : card.holes)
-    svg += "<rect class=\"hole\" x=\"" + Num(h.x) + "\" y=\"" + Num(h.y) + "\" width=\"" + Num(h.width) + "\" height=\"" +
-           Num(h.height) + "\" fill=\"rgb(" + grey + "," + grey + "," + grey + ")\"/>\n";
+    svg += "<rect class=\"hole\" x=\"" + Num(h.x) + "\" y=\"" + Num(h.y) + "\" width=\"" + Num(h.width) +
+           "\" height=\"" + Num(h.height) + "\" fill=\"rgb(" + grey + "," + grey + "," + grey + ")\"/>\n";
   svg += "<g stroke=\"black\" stroke-width=\"" + Num(kCardGridLineMm) + "\">\n";
   for (const CardLine& l : card.gridLines)
     svg += "<line x1=\"" + Num(l.from.x) + "\" y1=\"" + Num(l.from.y) + "\" x2=\"" + Num(l.to.x) + "\" y2=\"" +
@@ -133,10 +138,11 @@ std::string CardSvg(const CardDrawing& card) {
   svg += "<polygon class=\"top\" points=\"" + Num(t[0].x) + "," + Num(t[0].y) + " " + Num(t[1].x) + "," + Num(t[1].y) +
          " " + Num(t[2].x) + "," + Num(t[2].y) + "\" fill=\"black\"/>\n";
   for (const CardLabel& label : card.labels)
-    svg += "<text x=\"" + Num(label.centre.x) + "\" y=\"" + Num(label.centre.y) + "\" font-family=\"Helvetica, Arial, sans-serif\" font-size=\"" +
-           Num(label.sizeMm) + "\" text-anchor=\"" + (label.centred ? "middle" : "start") +
-           "\" dominant-baseline=\"central\" transform=\"rotate(" + std::to_string(label.angleDegrees) + " " +
-           Num(label.centre.x) + " " + Num(label.centre.y) + ")\">" + EscapeXml(label.text) + "</text>\n";
+    svg += "<text x=\"" + Num(label.centre.x) + "\" y=\"" + Num(label.centre.y) +
+           "\" font-family=\"Helvetica, Arial, sans-serif\" font-size=\"" + Num(label.sizeMm) + "\" text-anchor=\"" +
+           (label.centred ? "middle" : "start") + "\" dominant-baseline=\"central\" transform=\"rotate(" +
+           std::to_string(label.angleDegrees) + " " + Num(label.centre.x) + " " + Num(label.centre.y) + ")\">" +
+           EscapeXml(label.text) + "</text>\n";
   svg += "</svg>\n";
   return svg;
 }
@@ -155,8 +161,8 @@ std::string CardPdf(const CardDrawing& card) {
   for (const CardLine& l : card.gridLines)
     content += X(l.from.x) + " " + Y(l.from.y) + " m " + X(l.to.x) + " " + Y(l.to.y) + " l S\n";
   const CardRect& o = card.outline;
-  content += Len(kCardOutlineMm) + " w " + X(o.x) + " " + Y(o.y + o.height) + " " + Len(o.width) + " " +
-             Len(o.height) + " re S\n";
+  content += Len(kCardOutlineMm) + " w " + X(o.x) + " " + Y(o.y + o.height) + " " + Len(o.width) + " " + Len(o.height) +
+             " re S\n";
   const auto& t = card.topMark;
   content += X(t[0].x) + " " + Y(t[0].y) + " m " + X(t[1].x) + " " + Y(t[1].y) + " l " + X(t[2].x) + " " + Y(t[2].y) +
              " l h f\n";

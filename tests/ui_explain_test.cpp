@@ -49,12 +49,18 @@ class ExplainTest : public QObject {
     QTest::addColumn<bool>("version");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("error");
-    QTest::newRow("none") << QStringList{} << false << false << "sk" << "";
-    QTest::newRow("help") << QStringList{"--help"} << true << false << "sk" << "";
-    QTest::newRow("version") << QStringList{"--version"} << false << true << "sk" << "";
-    QTest::newRow("lang en") << QStringList{"--lang", "en"} << false << false << "en" << "";
-    QTest::newRow("lang=sk") << QStringList{"--lang=sk"} << false << false << "sk" << "";
-    QTest::newRow("Qt's own option") << QStringList{"-platform", "offscreen"} << false << false << "sk" << "";
+    QTest::newRow("none") << QStringList{} << false << false << "sk"
+                          << "";
+    QTest::newRow("help") << QStringList{"--help"} << true << false << "sk"
+                          << "";
+    QTest::newRow("version") << QStringList{"--version"} << false << true << "sk"
+                             << "";
+    QTest::newRow("lang en") << QStringList{"--lang", "en"} << false << false << "en"
+                             << "";
+    QTest::newRow("lang=sk") << QStringList{"--lang=sk"} << false << false << "sk"
+                             << "";
+    QTest::newRow("Qt's own option") << QStringList{"-platform", "offscreen"} << false << false << "sk"
+                                     << "";
     QTest::newRow("lang without value") << QStringList{"--lang"} << false << false << "sk"
                                         << "--lang needs a value (sk or en)";
     QTest::newRow("unknown language") << QStringList{"--lang", "de"} << false << false << "sk"
@@ -112,7 +118,8 @@ class ExplainTest : public QObject {
     const QStringList before = Captions(w.form);
     int controls = 0;
     for (QWidget* child : w.form.findChildren<QWidget*>()) {
-      if (!child->objectName().contains(QRegularExpression("^(Button|CheckBox|RadioButton|SpinEdit|Memo|Image|GroupBox)")))
+      if (!child->objectName().contains(
+              QRegularExpression("^(Button|CheckBox|RadioButton|SpinEdit|Memo|Image|GroupBox)")))
         continue;
       ++controls;
       QVERIFY2(!child->toolTip().isEmpty(), qPrintable(child->objectName()));

@@ -1,9 +1,9 @@
 // Writes the window's icon for the desktop's icon theme: FOLDER/fleissner.svg
 // and FOLDER/SIDExSIDE/fleissner.png for every side given. Run by the build
 // on the offscreen platform.
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QDir>
 #include <iostream>
 
 #include "ui/main_icon.h"
