@@ -17,7 +17,7 @@ packages=(
   # word lists for the solver's dictionary scoring
   aspell aspell-sk wamerican
   # printing the card, the English window, and checking the card's PDF
-  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools poppler-utils
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n poppler-utils
   # the Debian package and its checks
   dpkg-dev file help2man gzip lintian desktop-file-utils appstream
 )

@@ -128,8 +128,8 @@ class ExplainTest : public QObject {
     QCOMPARE(Captions(w.form), before);
   }
 
-  // Slovak installs no translator: every caption stays as the window made
-  // it. English translates every caption and the boxes' texts.
+  // Slovak installs Qt's catalogue only: every caption stays as the window
+  // made it. English translates every caption and the boxes' texts.
   void languages() {
     WindowFixture slovak;
     const QStringList original = Captions(slovak.form);

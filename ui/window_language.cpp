@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include "ui/Unit1.h"
@@ -68,7 +69,16 @@ QString Caption(const QString& slovak) {
 }  // namespace
 
 bool InstallLanguage(QCoreApplication& application, const std::string& language) {
-  if (language == "sk") return true;
+  if (language == "sk") {
+    // Qt's own dialogs (the print dialog) speak Slovak too when Debian's
+    // Qt translations are installed; without them they stay English.
+    auto* qt = new QTranslator(&application);
+    if (qt->load("qt_sk", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+      QCoreApplication::installTranslator(qt);
+    else
+      delete qt;
+    return true;
+  }
   auto* translator = new QTranslator(&application);
   if (!translator->load(QString(":/i18n/fleissner_%1.qm").arg(QString::fromStdString(language)))) return false;
   return QCoreApplication::installTranslator(translator);
