@@ -59,6 +59,8 @@ class ExplainTest : public QObject {
                              << "";
     QTest::newRow("lang=sk") << QStringList{"--lang=sk"} << false << false << "sk"
                              << "";
+    QTest::newRow("fixed seed") << QStringList{"--fixed-seed", "--lang=en"} << false << false << "en"
+                                << "";
     QTest::newRow("Qt's own option") << QStringList{"-platform", "offscreen"} << false << false << "sk"
                                      << "";
     QTest::newRow("lang without value") << QStringList{"--lang"} << false << false << "sk"

@@ -10,6 +10,8 @@ ProgramOptions ParseProgramOptions(const std::vector<std::string>& words) {
       options.help = true;
     } else if (word == "--version") {
       options.version = true;
+    } else if (word == kFixedSeedWord) {
+      continue;
     } else if (word == "--lang" || word.starts_with("--lang=")) {
       std::string value;
       if (word != "--lang")
@@ -35,6 +37,8 @@ std::string ProgramHelp() {
          "\n"
          "Options:\n"
          "  --lang sk|en   language of the window: Slovak (the default) or English\n"
+         "  --fixed-seed   random grilles start from the same state at every start\n"
+         "                 (for tests and scripted runs; a grille is a key)\n"
          "  -h, --help     show this help and exit\n"
          "  --version      show the version and exit\n"
          "\n"
