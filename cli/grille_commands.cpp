@@ -7,7 +7,6 @@
 // whole output is built first and written only when nothing failed.
 #include <algorithm>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -92,12 +91,12 @@ std::optional<CellMap> ReadGrille(const Options& o, std::string& error) {
     error = "--grille FILE is required";
     return std::nullopt;
   }
-  const auto bytes = ReadSmallFile(path->second);
-  if (!bytes) {
-    error = "cannot read the grille file '" + path->second + "'";
+  const FileRead file = ReadFileLimited(path->second, kMaxSmallFile);
+  if (!file.bytes) {
+    error = "the grille file '" + path->second + "' " + file.problem;
     return std::nullopt;
   }
-  ParsedGrille grille = ParseGrilleFile(*bytes);
+  ParsedGrille grille = ParseGrilleFile(*file.bytes);
   if (!grille.ok()) {
     error = "'" + path->second + "' is no grille file: " + grille.error;
     return std::nullopt;
@@ -106,13 +105,17 @@ std::optional<CellMap> ReadGrille(const Options& o, std::string& error) {
 }
 
 // The text argument, or standard input, with its lines joined as the
-// window's text box joins them.
-std::string SourceText(const Options& o, std::istream& in) {
-  const std::string all = o.positional.empty()
-                              ? std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}
-                              : o.positional[0];
+// window's text box joins them. The grid takes a few hundred bytes, so
+// standard input is read up to a stated cap only.
+std::optional<std::string> SourceText(const Options& o, std::istream& in, std::string& error) {
+  FileRead read{o.positional.empty() ? std::nullopt : std::optional(o.positional[0]), {}};
+  if (!read.bytes) read = ReadStreamLimited(in, kMaxSmallFile);
+  if (!read.bytes) {
+    error = "standard input " + read.problem;
+    return std::nullopt;
+  }
   std::string joined;
-  for (std::string_view line : SplitLines(all)) joined += line;
+  for (std::string_view line : SplitLines(*read.bytes)) joined += line;
   return joined;
 }
 
@@ -159,7 +162,9 @@ int Transpose(const Args& args, std::istream& in, std::ostream& out, std::ostrea
   const auto cells = ReadGrille(o, error);
   if (!cells) return Fail(err, command, error);
   const int n = cells->size();
-  const std::string source = PadToGrid(SourceText(o, in), n);
+  const auto text = SourceText(o, in, error);
+  if (!text) return Fail(err, command, error);
+  const std::string source = PadToGrid(*text, n);
   const auto holes = HoleSequence(*cells);
   const std::string result = encrypting ? Encipher(source, holes, n) : Decipher(source, holes, n);
   out << Trim(result) << "\n";

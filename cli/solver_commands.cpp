@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -79,25 +80,25 @@ struct Loaded {
 Loaded LoadScoring(solver::Scoring scoring, const std::string& statisticsPath, const std::string& dictionaryPath) {
   Loaded loaded;
   if (scoring == solver::Scoring::kDictionary) {
-    const auto words = ReadWholeFile(dictionaryPath);
-    if (!words) return {nullptr, nullptr, "cannot read the dictionary '" + dictionaryPath + "'"};
-    auto dictionary = Dictionary::FromWordList(*words);
+    const FileRead words = ReadFileLimited(dictionaryPath, kMaxListFile);
+    if (!words.bytes) return {nullptr, nullptr, "the dictionary '" + dictionaryPath + "' " + words.problem};
+    auto dictionary = Dictionary::FromWordList(*words.bytes);
     if (!dictionary)
       return {nullptr, nullptr, "the dictionary '" + dictionaryPath + "' holds no word of 3 letters or more"};
     loaded.dictionary = std::make_unique<Dictionary>(std::move(*dictionary));
   }
-  const auto file = ReadWholeFile(statisticsPath);
-  if (file) {
-    const auto parsed = solver::ParseStatistics(*file);
+  const FileRead file = ReadFileLimited(statisticsPath, kMaxListFile);
+  if (file.bytes) {
+    const auto parsed = solver::ParseStatistics(*file.bytes);
     if (!parsed.counts)
       return {nullptr, nullptr, "the statistics file '" + statisticsPath + "' is unusable: " + parsed.error};
     loaded.model = std::make_unique<NgramModel>(NgramModel::FromCounts(*parsed.counts));
-  } else if (loaded.dictionary) {
+  } else if (std::error_code missing; loaded.dictionary && !std::filesystem::exists(statisticsPath, missing)) {
     solver::NgramCounts counts;
     for (auto word : loaded.dictionary->Sample(200000)) solver::CountNgrams(word, NgramModel::kLongestOrder, counts);
     loaded.model = std::make_unique<NgramModel>(NgramModel::FromCounts(counts));
   } else {
-    return {nullptr, nullptr, "cannot read the statistics file '" + statisticsPath + "'"};
+    return {nullptr, nullptr, "the statistics file '" + statisticsPath + "' " + file.problem};
   }
   return loaded;
 }
@@ -111,9 +112,11 @@ void PrintProgress(std::ostream& err, double share, double secondsLeft) {
   err << line << std::endl;
 }
 
-std::string JoinLines(std::istream& in) {
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+// Standard input joined into one line, up to a stated cap: the largest grid
+// holds a few hundred bytes.
+FileRead JoinLines(std::istream& in) {
+  FileRead text = ReadStreamLimited(in, kMaxSmallFile);
+  if (text.bytes) std::erase_if(*text.bytes, [](char c) { return c == '\r' || c == '\n'; });
   return text;
 }
 
@@ -204,7 +207,11 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
       cipher = a;
     }
   }
-  if (!cipher) cipher = JoinLines(in);
+  if (!cipher) {
+    const FileRead input = JoinLines(in);
+    if (!input.bytes) return bad("standard input " + input.problem);
+    cipher = *input.bytes;
+  }
   if (cipher->empty()) return bad("the cipher text is empty");
   if (!size) size = solver::SizeForLength(cipher->size());
   if (!size) return bad("the cipher text is longer than 15 x 15 letters; give --size");
@@ -246,12 +253,12 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
       return 2;
     }
   }
-  const auto file = ReadSmallFile(path);
-  if (!file) {
-    err << "grille exchange: cannot read the query file '" << path << "'\n";
+  const FileRead file = ReadFileLimited(path, kMaxSmallFile);
+  if (!file.bytes) {
+    err << "grille exchange: the query file '" << path << "' " << file.problem << "\n";
     return 2;
   }
-  const auto parsed = solver::ParseQuery(*file);
+  const auto parsed = solver::ParseQuery(*file.bytes);
   if (!parsed.query) {
     err << "grille exchange: " << parsed.error << "; '" << path << "' is left as it was\n";
     return 2;
@@ -314,13 +321,9 @@ int RunStats(const Args& args, std::istream& in, std::ostream& out, std::ostream
   if (corpora.empty()) return bad("name at least one corpus");
   solver::NgramCounts counts;
   for (const auto& path : corpora) {
-    std::optional<std::string> text;
-    if (path == "-")
-      text = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    else
-      text = ReadWholeFile(path);
-    if (!text) return bad("cannot read '" + path + "'");
-    solver::CountNgrams(solver::NormalizeText(*text), order, counts);
+    const FileRead text = path == "-" ? ReadStreamLimited(in, kMaxListFile) : ReadFileLimited(path, kMaxListFile);
+    if (!text.bytes) return bad("'" + path + "' " + text.problem);
+    solver::CountNgrams(solver::NormalizeText(*text.bytes), order, counts);
   }
   const std::string file = solver::FormatStatistics(counts, static_cast<std::uint64_t>(minCount));
   if (output) {

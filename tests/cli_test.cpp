@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"NoGrille", {"encrypt", "ABC"}, "grille encrypt: --grille FILE is required"},
         BadCall{"MissingFile",
                 {"decrypt", "--grille", "none.txt"},
-                "grille decrypt: cannot read the grille file 'none.txt'"},
+                "grille decrypt: the grille file 'none.txt' cannot be opened: No such file or directory"},
         BadCall{"BadFile",
                 {"show", "--grille", "bad.txt"},
                 "grille show: 'bad.txt' is no grille file: line 3: value 9 is not in -1..3"},
