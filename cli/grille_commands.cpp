@@ -7,16 +7,16 @@
 // whole output is built first and written only when nothing failed.
 #include <algorithm>
 #include <iostream>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "engine/editing.h"
 #include "engine/transposition.h"
 #include "files/decimal.h"
+#include "files/excerpt.h"
 #include "files/grille_file.h"
 #include "files/solver_exchange.h"
 
@@ -24,68 +24,13 @@ namespace grille::cli {
 
 namespace {
 
-struct AcceptedOptions {
-  std::set<std::string> takingValues;  // --name VALUE or --name=VALUE
-  std::set<std::string> flags;
-  std::size_t maxPositional = 0;
-};
-
-struct Options {
-  std::map<std::string, std::string> values;
-  std::set<std::string> flags;
-  std::vector<std::string> positional;
-  bool help = false;
-  std::string error;
-};
-
-Options ParseOptions(const Args& args, const AcceptedOptions& accepted) {
-  Options o;
-  bool onlyPositional = false;
-  for (std::size_t i = 0; i < args.size() && o.error.empty(); ++i) {
-    const std::string& word = args[i];
-    if (onlyPositional || word.size() < 2 || word[0] != '-') {
-      if (o.positional.size() == accepted.maxPositional)
-        o.error = accepted.maxPositional == 0 ? "unexpected argument '" + word + "'"
-                                              : "too many arguments (quote a text that holds spaces)";
-      else
-        o.positional.push_back(word);
-      continue;
-    }
-    if (word == "--") {
-      onlyPositional = true;
-      continue;
-    }
-    if (word == "--help" || word == "-h") {
-      o.help = true;
-      continue;
-    }
-    const std::size_t equals = word.find('=');
-    const std::string name = word.substr(0, equals);
-    if (accepted.flags.count(name) && equals == std::string::npos) {
-      o.flags.insert(name);
-    } else if (accepted.takingValues.count(name)) {
-      if (o.values.count(name))
-        o.error = name + " given twice";
-      else if (equals != std::string::npos)
-        o.values[name] = word.substr(equals + 1);
-      else if (i + 1 < args.size())
-        o.values[name] = args[++i];
-      else
-        o.error = name + " needs a value";
-    } else {
-      o.error = "unknown option '" + word + "'";
-    }
-  }
-  return o;
-}
-
 int Fail(std::ostream& err, std::string_view command, const std::string& message) {
   err << "grille " << command << ": " << message << "\n";
   return 2;
 }
 
 // The grille file named by --grille, read and checked as "Načítaj" does.
-std::optional<CellMap> ReadGrille(const Options& o, std::string& error) {
+std::optional<CellMap> ReadGrille(const ParsedOptions& o, std::string& error) {
   const auto path = o.values.find("--grille");
   if (path == o.values.end()) {
     error = "--grille FILE is required";
@@ -93,7 +38,7 @@ std::optional<CellMap> ReadGrille(const Options& o, std::string& error) {
   }
   const FileRead file = ReadFileLimited(path->second, kMaxSmallFile);
   if (!file.bytes) {
-    error = "the grille file '" + path->second + "' " + file.problem;
+    error = "the grille file " + QuotedExcerpt(path->second) + " " + file.problem;
     return std::nullopt;
   }
   ParsedGrille grille = ParseGrilleFile(*file.bytes);
@@ -107,7 +52,7 @@ std::optional<CellMap> ReadGrille(const Options& o, std::string& error) {
 // The text argument, or standard input, with its lines joined as the
 // window's text box joins them. The grid takes a few hundred bytes, so
 // standard input is read up to a stated cap only.
-std::optional<std::string> SourceText(const Options& o, std::istream& in, std::string& error) {
+std::optional<std::string> SourceText(const ParsedOptions& o, std::istream& in, std::string& error) {
   FileRead read{o.positional.empty() ? std::nullopt : std::optional(o.positional[0]), {}};
   if (!read.bytes) read = ReadStreamLimited(in, kMaxSmallFile);
   if (!read.bytes) {
@@ -152,7 +97,7 @@ constexpr std::string_view kShowHelp =
 
 int Transpose(const Args& args, std::istream& in, std::ostream& out, std::ostream& err, bool encrypting) {
   const std::string_view command = encrypting ? "encrypt" : "decrypt";
-  const Options o = ParseOptions(args, {{"--grille"}, {}, 1});
+  const ParsedOptions o = ParseOptions(args, {{"--grille"}, {}, 1});
   if (o.help) {
     out << (encrypting ? kEncryptHelp : kDecryptHelp);
     return 0;
@@ -206,33 +151,29 @@ int RunDecrypt(const Args& args, std::istream& in, std::ostream& out, std::ostre
 }
 
 int RunRandom(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
-  const Options o = ParseOptions(args, {{"--size", "--seed"}, {"--fixed-centre"}, 0});
+  const ParsedOptions o = ParseOptions(args, {{"--size", "--seed"}, {"--fixed-centre"}, 0});
   if (o.help) {
     out << kRandomHelp;
     return 0;
   }
   if (!o.error.empty()) return Fail(err, "random", o.error);
-  const auto size = o.values.find("--size");
-  if (size == o.values.end()) return Fail(err, "random", "--size N is required");
-  const auto n = ParseDecimal(size->second, kMinSize, kMaxSize);
-  if (!n) return Fail(err, "random", "--size must be a whole number from 4 to 15, not '" + size->second + "'");
-  RandomSource random;
-  if (const auto seed = o.values.find("--seed"); seed != o.values.end()) {
-    const auto value = ParseDecimal(seed->second, 0, UINT32_MAX);
-    if (!value) return Fail(err, "random", "--seed must be a whole number from 0 to 4294967295");
-    random = RandomSource(static_cast<std::uint32_t>(*value));
-  }
+  if (!o.Has("--size")) return Fail(err, "random", "--size N is required");
+  std::string error;
+  const auto n = WholeNumberOption(o, "--size", kMinSize, kMaxSize, 0, error);
+  const auto seed = WholeNumberOption(o, "--seed", 0, UINT32_MAX, 0, error);
+  if (!error.empty()) return Fail(err, "random", error);
+  RandomSource random = o.Has("--seed") ? RandomSource(static_cast<std::uint32_t>(*seed)) : RandomSource();
   // A new grid of an odd size has its centre open in position 0, which the
   // fixed centre keeps.
   CellMap cells(static_cast<int>(*n), kClosed);
   if (HasCentre(cells.size())) cells[cells.size() / 2][cells.size() / 2] = 0;
-  RandomGrille(cells, o.flags.count("--fixed-centre") > 0, random);
+  RandomGrille(cells, o.Flag("--fixed-centre"), random);
   out << FormatGrilleFile(cells);
   return 0;
 }
 
 int RunShow(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
-  const Options o = ParseOptions(args, {{"--grille"}, {}, 0});
+  const ParsedOptions o = ParseOptions(args, {{"--grille"}, {}, 0});
   if (o.help) {
     out << kShowHelp;
     return 0;

@@ -15,8 +15,10 @@
 #include <thread>
 
 #include "cli/commands.h"
-#include "files/decimal.h"
+#include "engine/mriezka.h"
+#include "files/excerpt.h"
 #include "files/file_bytes.h"
+#include "files/solver_exchange.h"
 #include "solver/dictionary.h"
 #include "solver/exchange.h"
 #include "solver/letters.h"
@@ -52,12 +54,6 @@ int DefaultThreads() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-std::optional<int> ParseInt(const std::string& text, int low, int high) {
-  const auto value = ParseDecimal(text, low, high);
-  if (!value) return std::nullopt;
-  return static_cast<int>(*value);
-}
-
 std::optional<double> ParseSeconds(const std::string& text) {
   try {
     std::size_t used = 0;
@@ -81,7 +77,7 @@ Loaded LoadScoring(solver::Scoring scoring, const std::string& statisticsPath, c
   Loaded loaded;
   if (scoring == solver::Scoring::kDictionary) {
     const FileRead words = ReadFileLimited(dictionaryPath, kMaxListFile);
-    if (!words.bytes) return {nullptr, nullptr, "the dictionary '" + dictionaryPath + "' " + words.problem};
+    if (!words.bytes) return {nullptr, nullptr, "the dictionary " + QuotedExcerpt(dictionaryPath) + " " + words.problem};
     auto dictionary = Dictionary::FromWordList(*words.bytes);
     if (!dictionary)
       return {nullptr, nullptr, "the dictionary '" + dictionaryPath + "' holds no word of 3 letters or more"};
@@ -98,7 +94,7 @@ Loaded LoadScoring(solver::Scoring scoring, const std::string& statisticsPath, c
     for (auto word : loaded.dictionary->Sample(200000)) solver::CountNgrams(word, NgramModel::kLongestOrder, counts);
     loaded.model = std::make_unique<NgramModel>(NgramModel::FromCounts(counts));
   } else {
-    return {nullptr, nullptr, "the statistics file '" + statisticsPath + "' " + file.problem};
+    return {nullptr, nullptr, "the statistics file " + QuotedExcerpt(statisticsPath) + " " + file.problem};
   }
   return loaded;
 }
@@ -133,6 +129,24 @@ constexpr const char* kSolveHelp =
     "  --seconds S          time limit of the heuristic search (default 5)\n"
     "  --threads K          threads to use (default: every core)\n";
 
+constexpr const char* kExchangeHelp =
+    "usage: grille exchange [--file PATH] [--threads K]\n"
+    "Answers the window's solver query: reads the seven-line query from out.txt in the\n"
+    "working folder (or PATH), solves it and replaces the file by the grille code and\n"
+    "the plain text. A query it cannot read leaves the file as it was.\n";
+
+constexpr const char* kStatsHelp =
+    "usage: grille stats [--order K] [--min-count M] [--output FILE] CORPUS...\n"
+    "Builds a letter statistics file from texts ('-' reads standard input): counts of\n"
+    "the n-grams of 1 to K bytes (default 4) of their letters, lower-cased, without\n"
+    "spaces or punctuation; n-grams of 3 bytes or more seen fewer than M times (default\n"
+    "2) are left out. Writes to standard output unless --output names a file.\n";
+
+int Refuse(std::ostream& err, std::string_view command, const std::string& message) {
+  err << "grille " << command << ": " << message << "\n";
+  return 2;
+}
+
 // The time limit counts from the start of the command, so loading the
 // files (two seconds for a large word list) comes out of it.
 std::chrono::milliseconds TimeLeft(std::chrono::milliseconds limit, std::chrono::steady_clock::time_point started) {
@@ -155,73 +169,49 @@ solver::SolveResult SolveWith(solver::SolveRequest& request, const Loaded& loade
 
 int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
   const auto started = std::chrono::steady_clock::now();
+  const ParsedOptions o = ParseOptions(
+      args,
+      {{"--size", "--mode", "--score", "--trigrams", "--dictionary", "--seconds", "--threads"}, {"--fixed-centre"}, 1});
+  if (o.help) {
+    out << kSolveHelp;
+    return 0;
+  }
+  if (!o.ok()) return Refuse(err, "solve", o.error);
+  std::string error;
+  const auto size = WholeNumberOption(o, "--size", kMinSize, kMaxSize, 0, error);
+  const auto mode = ChoiceOption(o, "--mode", {"bf", "hc"}, "hc", error);
+  const auto score = ChoiceOption(o, "--score", {"trigrams", "dictionary"}, "trigrams", error);
+  const auto threads = WholeNumberOption(o, "--threads", 1, 1024, DefaultThreads(), error);
+  const auto seconds = ParseSeconds(o.ValueOr("--seconds", "5"));
+  if (!seconds && error.empty())
+    error = "--seconds must be a number of seconds, not " + QuotedExcerpt(o.values.at("--seconds"));
+  if (!error.empty()) return Refuse(err, "solve", error);
   solver::SolveRequest request;
-  request.threads = DefaultThreads();
-  std::optional<int> size;
-  std::optional<std::string> cipher;
-  std::string statisticsPath = "data/analyzaSK.txt", dictionaryPath = "data/slovnikSK.txt";
-  auto bad = [&](const std::string& message) {
-    err << "grille solve: " << message << " (try 'grille solve --help')\n";
-    return 2;
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    auto value = [&] { return args[++i]; };
-    if (a == "--help" || a == "-h") {
-      out << kSolveHelp;
-      return 0;
-    } else if (a == "--fixed-centre") {
-      request.fixedCentre = true;
-    } else if (a == "--size" || a == "--mode" || a == "--score" || a == "--trigrams" || a == "--dictionary" ||
-               a == "--seconds" || a == "--threads") {
-      if (!hasValue) return bad(a + " needs a value");
-      const std::string v = value();
-      if (a == "--size") {
-        size = ParseInt(v, kMinSize, kMaxSize);
-        if (!size) return bad("--size must be a whole number from 4 to 15, not '" + v + "'");
-      } else if (a == "--mode") {
-        if (v != "bf" && v != "hc") return bad("--mode must be bf or hc, not '" + v + "'");
-        request.search = v == "bf" ? solver::SearchMode::kExhaustive : solver::SearchMode::kHeuristic;
-      } else if (a == "--score") {
-        if (v != "trigrams" && v != "dictionary") return bad("--score must be trigrams or dictionary, not '" + v + "'");
-        request.scoring = v == "trigrams" ? solver::Scoring::kTrigrams : solver::Scoring::kDictionary;
-      } else if (a == "--trigrams") {
-        statisticsPath = v;
-      } else if (a == "--dictionary") {
-        dictionaryPath = v;
-      } else if (a == "--seconds") {
-        const auto seconds = ParseSeconds(v);
-        if (!seconds) return bad("--seconds must be a number of seconds, not '" + v + "'");
-        request.timeLimit = std::chrono::milliseconds(static_cast<long long>(*seconds * 1000));
-      } else {
-        const auto threads = ParseInt(v, 1, 1024);
-        if (!threads) return bad("--threads must be a whole number from 1 to 1024, not '" + v + "'");
-        request.threads = *threads;
-      }
-    } else if (a.starts_with("--")) {
-      return bad("unknown option '" + a + "'");
-    } else if (cipher) {
-      return bad("give one cipher text");
-    } else {
-      cipher = a;
-    }
+  request.threads = static_cast<int>(*threads);
+  request.fixedCentre = o.Flag("--fixed-centre");
+  request.search = *mode == "bf" ? solver::SearchMode::kExhaustive : solver::SearchMode::kHeuristic;
+  request.scoring = *score == "trigrams" ? solver::Scoring::kTrigrams : solver::Scoring::kDictionary;
+  request.timeLimit = std::chrono::milliseconds(static_cast<long long>(*seconds * 1000));
+  const FileRead input = o.positional.empty() ? JoinLines(in) : FileRead{o.positional[0], {}};
+  if (!input.bytes) return Refuse(err, "solve", "standard input " + input.problem);
+  const std::string& cipher = *input.bytes;
+  if (cipher.empty()) return Refuse(err, "solve", "the cipher text is empty");
+  if (*size == 0) {
+    const auto fitting = solver::SizeForLength(cipher.size());
+    if (!fitting) return Refuse(err, "solve", "the cipher text is longer than the largest grid holds; give --size");
+    request.size = *fitting;
+  } else {
+    request.size = static_cast<int>(*size);
+    const std::size_t cells = static_cast<std::size_t>(request.size) * request.size;
+    if (cipher.size() > cells)
+      return Refuse(err, "solve",
+                    "the cipher text holds " + std::to_string(cipher.size()) + " bytes, more than the " +
+                        std::to_string(cells) + " cells of a grid of size " + std::to_string(request.size));
   }
-  if (!cipher) {
-    const FileRead input = JoinLines(in);
-    if (!input.bytes) return bad("standard input " + input.problem);
-    cipher = *input.bytes;
-  }
-  if (cipher->empty()) return bad("the cipher text is empty");
-  if (!size) size = solver::SizeForLength(cipher->size());
-  if (!size) return bad("the cipher text is longer than 15 x 15 letters; give --size");
-  const Loaded loaded = LoadScoring(request.scoring, statisticsPath, dictionaryPath);
-  if (!loaded.model) {
-    err << "grille solve: " << loaded.error << "\n";
-    return 2;
-  }
-  request.size = *size;
-  request.cipher = *cipher;
+  const Loaded loaded = LoadScoring(request.scoring, o.ValueOr("--trigrams", kDefaultTrigramFile),
+                                    o.ValueOr("--dictionary", kDefaultDictionaryFile));
+  if (!loaded.model) return Refuse(err, "solve", loaded.error);
+  request.cipher = cipher;
   request.timeLimit = TimeLeft(request.timeLimit, started);
   const auto result = SolveWith(request, loaded, err);
   out << result.code << "\n" << result.plainText << "\n";
@@ -230,32 +220,19 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
 
 int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
   const auto started = std::chrono::steady_clock::now();
-  std::string path = "out.txt";
-  int threads = DefaultThreads();
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--help" || args[i] == "-h") {
-      out << "usage: grille exchange [--file PATH] [--threads K]\n"
-             "Answers the window's solver query: reads the seven-line query from out.txt in the\n"
-             "working folder (or PATH), solves it and replaces the file by the grille code and\n"
-             "the plain text. A query it cannot read leaves the file as it was.\n";
-      return 0;
-    } else if (args[i] == "--file" && i + 1 < args.size()) {
-      path = args[++i];
-    } else if (args[i] == "--threads" && i + 1 < args.size()) {
-      const auto t = ParseInt(args[++i], 1, 1024);
-      if (!t) {
-        err << "grille exchange: --threads must be a whole number from 1 to 1024\n";
-        return 2;
-      }
-      threads = *t;
-    } else {
-      err << "grille exchange: unknown argument '" << args[i] << "' (try 'grille exchange --help')\n";
-      return 2;
-    }
+  const ParsedOptions o = ParseOptions(args, {{"--file", "--threads"}, {}, 0});
+  if (o.help) {
+    out << kExchangeHelp;
+    return 0;
   }
+  if (!o.ok()) return Refuse(err, "exchange", o.error);
+  std::string error;
+  const auto threads = WholeNumberOption(o, "--threads", 1, 1024, DefaultThreads(), error);
+  if (!threads) return Refuse(err, "exchange", error);
+  const std::string path = o.ValueOr("--file", kExchangeFile);
   const FileRead file = ReadFileLimited(path, kMaxSmallFile);
   if (!file.bytes) {
-    err << "grille exchange: the query file '" << path << "' " << file.problem << "\n";
+    err << "grille exchange: the query file " << QuotedExcerpt(path) << " " << file.problem << "\n";
     return 2;
   }
   const auto parsed = solver::ParseQuery(*file.bytes);
@@ -276,7 +253,7 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
   request.scoring = q.scoring;
   request.fixedCentre = q.fixedCentre;
   request.timeLimit = TimeLeft(q.timeLimit, started);
-  request.threads = threads;
+  request.threads = static_cast<int>(*threads);
   const auto result = SolveWith(request, loaded, err);
   if (!WriteFileReplacing(path, solver::FormatResult(result.code, result.plainText))) {
     err << "grille exchange: cannot replace " << path << "\n";
@@ -286,49 +263,29 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
 }
 
 int RunStats(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
-  int order = NgramModel::kLongestOrder;
-  int minCount = 2;
-  std::optional<std::string> output;
-  std::vector<std::string> corpora;
-  auto bad = [&](const std::string& message) {
-    err << "grille stats: " << message << " (try 'grille stats --help')\n";
-    return 2;
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--help" || a == "-h") {
-      out << "usage: grille stats [--order K] [--min-count M] [--output FILE] CORPUS...\n"
-             "Builds a letter statistics file from texts ('-' reads standard input): counts of\n"
-             "the n-grams of 1 to K bytes (default 4) of their letters, lower-cased, without\n"
-             "spaces or punctuation; n-grams of 3 bytes or more seen fewer than M times (default\n"
-             "2) are left out. Writes to standard output unless --output names a file.\n";
-      return 0;
-    } else if ((a == "--order" || a == "--min-count" || a == "--output") && i + 1 < args.size()) {
-      const std::string v = args[++i];
-      if (a == "--output") {
-        output = v;
-        continue;
-      }
-      const auto number = ParseInt(v, 1, a == "--order" ? solver::kMaxOrder : 1000000);
-      if (!number) return bad(a + " is out of range: '" + v + "'");
-      (a == "--order" ? order : minCount) = *number;
-    } else if (a.starts_with("--")) {
-      return bad("unknown option or missing value '" + a + "'");
-    } else {
-      corpora.push_back(a);
-    }
+  const ParsedOptions o = ParseOptions(args, {{"--order", "--min-count", "--output"}, {}, kAnyNumberOfWords});
+  if (o.help) {
+    out << kStatsHelp;
+    return 0;
   }
-  if (corpora.empty()) return bad("name at least one corpus");
+  if (!o.ok()) return Refuse(err, "stats", o.error);
+  std::string error;
+  const auto order = WholeNumberOption(o, "--order", 1, solver::kMaxOrder, NgramModel::kLongestOrder, error);
+  const auto minCount = WholeNumberOption(o, "--min-count", 1, 1000000, 2, error);
+  if (!error.empty()) return Refuse(err, "stats", error);
+  const std::vector<std::string>& corpora = o.positional;
+  if (corpora.empty()) return Refuse(err, "stats", "name at least one corpus");
   solver::NgramCounts counts;
   for (const auto& path : corpora) {
     const FileRead text = path == "-" ? ReadStreamLimited(in, kMaxListFile) : ReadFileLimited(path, kMaxListFile);
-    if (!text.bytes) return bad("'" + path + "' " + text.problem);
-    solver::CountNgrams(solver::NormalizeText(*text.bytes), order, counts);
+    if (!text.bytes) return Refuse(err, "stats", QuotedExcerpt(path) + " " + text.problem);
+    solver::CountNgrams(solver::NormalizeText(*text.bytes), static_cast<int>(*order), counts);
   }
-  const std::string file = solver::FormatStatistics(counts, static_cast<std::uint64_t>(minCount));
-  if (output) {
-    if (!WriteFileReplacing(*output, file)) {
-      err << "grille stats: cannot write " << *output << "\n";
+  const std::string file = solver::FormatStatistics(counts, static_cast<std::uint64_t>(*minCount));
+  if (o.Has("--output")) {
+    const std::string output = o.values.at("--output");
+    if (!WriteFileReplacing(output, file)) {
+      err << "grille stats: cannot write " << QuotedExcerpt(output) << "\n";
       return 1;
     }
   } else {

@@ -54,10 +54,6 @@ TEST_P(HostileInput, IsRefusedWithOneLineAndExitTwo) {
   EXPECT_EQ(folder.Names(), before);
 }
 
-const std::string kNotRegular = "is not a regular file (a pipe, a device or a socket)";
-const std::string kOverList = "holds more than 64 MiB";
-const std::string kOverText = "holds more than 1 MiB";
-
 INSTANTIATE_TEST_SUITE_P(
     Cli, HostileInput,
     ::testing::Values(
@@ -73,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "the dictionary 'pipe' is not a regular file (a pipe, a device or a socket)"},
         HostileCall{"StatsPipe",
                     {"stats", "pipe"},
-                    "'pipe' is not a regular file (a pipe, a device or a socket) (try 'grille stats --help')"},
+                    "'pipe' is not a regular file (a pipe, a device or a socket)"},
         HostileCall{"ExchangeFilePipe",
                     {"exchange", "--file", "pipe"},
                     "the query file 'pipe' is not a regular file (a pipe, a device or a socket)"},
@@ -87,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCall{"DictionaryHuge",
                     {"solve", "--score", "dictionary", "--dictionary", "huge.txt", "--trigrams", "stats.txt", "ABC"},
                     "the dictionary 'huge.txt' holds more than 64 MiB"},
-        HostileCall{"StatsHuge", {"stats", "huge.txt"}, "'huge.txt' holds more than 64 MiB (try 'grille stats --help')"},
+        HostileCall{"StatsHuge", {"stats", "huge.txt"}, "'huge.txt' holds more than 64 MiB"},
         HostileCall{"QueryNamesHuge",
                     {"exchange", "--file", "huge-query.txt"},
                     "the statistics file 'huge.txt' holds more than 64 MiB; 'huge-query.txt' is left as it was"},
@@ -97,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string((1 << 20) + 1, 'a')},
         HostileCall{"SolveInputOverCap",
                     {"solve", "--trigrams", "stats.txt"},
-                    "standard input holds more than 1 MiB (try 'grille solve --help')",
+                    "standard input holds more than 1 MiB",
                     std::string((1 << 20) + 1, 'a')}),
     [](const auto& info) { return std::string(info.param.name); });
 
