@@ -17,6 +17,7 @@
 #include "cli/commands.h"
 #include "engine/mriezka.h"
 #include "files/excerpt.h"
+#include "files/exchange_lock.h"
 #include "files/file_bytes.h"
 #include "files/solver_exchange.h"
 #include "solver/dictionary.h"
@@ -230,6 +231,14 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
   const auto threads = WholeNumberOption(o, "--threads", 1, 1024, DefaultThreads(), error);
   if (!threads) return Refuse(err, "exchange", error);
   const std::string path = o.ValueOr("--file", kExchangeFile);
+  // Held until the answer is written: a second solver in this folder would
+  // answer the same query, or a newer one with this one's answer.
+  const auto answering = ExchangeLock::Take(path, ExchangeSide::kAnswer);
+  if (!answering) {
+    err << "grille exchange: another solver is answering " << QuotedExcerpt(path)
+        << " (or its folder cannot be written)\n";
+    return 2;
+  }
   const FileRead file = ReadFileLimited(path, kMaxSmallFile);
   if (!file.bytes) {
     err << "grille exchange: the query file " << QuotedExcerpt(path) << " " << file.problem << "\n";

@@ -30,6 +30,14 @@ struct HostileCall {
 const std::string kGrille = "4\r\n 0 1\r\n 3 2\r\n";
 const std::string kQueryNaming = "6\r\nABC\r\n4\r\nd.txt\r\n";  // followed by the statistics path
 
+// The exchange takes its lock before it reads the query; the lock file is
+// no content.
+std::set<std::string> NamesBesideLocks(const TempFolder& folder) {
+  std::set<std::string> names = folder.Names();
+  std::erase_if(names, [](const std::string& name) { return name.ends_with(".lock"); });
+  return names;
+}
+
 class HostileInput : public ::testing::TestWithParam<HostileCall> {};
 
 TEST_P(HostileInput, IsRefusedWithOneLineAndExitTwo) {
@@ -41,7 +49,7 @@ TEST_P(HostileInput, IsRefusedWithOneLineAndExitTwo) {
   fs::resize_file("huge.txt", kMaxListFile + 1);
   WriteBytes("pipe-query.txt", kQueryNaming + "pipe\r\nFALSE\r\n1000\r\n");
   WriteBytes("huge-query.txt", kQueryNaming + "huge.txt\r\nFALSE\r\n1000\r\n");
-  const auto before = folder.Names();
+  const auto before = NamesBesideLocks(folder);
 
   std::ostringstream out, err;
   const int code = ReturnsPromptly("pipe", [&] {
@@ -51,7 +59,7 @@ TEST_P(HostileInput, IsRefusedWithOneLineAndExitTwo) {
   EXPECT_EQ(code, 2);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(err.str(), "grille " + GetParam().words[0] + ": " + GetParam().message + "\n");
-  EXPECT_EQ(folder.Names(), before);
+  EXPECT_EQ(NamesBesideLocks(folder), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
