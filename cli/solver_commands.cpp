@@ -78,7 +78,8 @@ Loaded LoadScoring(solver::Scoring scoring, const std::string& statisticsPath, c
   Loaded loaded;
   if (scoring == solver::Scoring::kDictionary) {
     const FileRead words = ReadFileLimited(dictionaryPath, kMaxListFile);
-    if (!words.bytes) return {nullptr, nullptr, "the dictionary " + QuotedExcerpt(dictionaryPath) + " " + words.problem};
+    if (!words.bytes)
+      return {nullptr, nullptr, "the dictionary " + QuotedExcerpt(dictionaryPath) + " " + words.problem};
     auto dictionary = Dictionary::FromWordList(*words.bytes);
     if (!dictionary)
       return {nullptr, nullptr, "the dictionary '" + dictionaryPath + "' holds no word of 3 letters or more"};

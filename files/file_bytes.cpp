@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <istream>
 #include <vector>
@@ -104,8 +104,7 @@ constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr std::size_t kTemporaryNameLength = kTemporaryPrefix.size() + 6 + kTemporarySuffix.size();
 
 bool IsTemporaryName(std::string_view name) {
-  return name.size() == kTemporaryNameLength && name.starts_with(kTemporaryPrefix) &&
-         name.ends_with(kTemporarySuffix);
+  return name.size() == kTemporaryNameLength && name.starts_with(kTemporaryPrefix) && name.ends_with(kTemporarySuffix);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -149,7 +148,8 @@ void RemoveStaleTemporaries(const std::string& folder) {
     if (!IsTemporaryName(entry->d_name)) continue;
     const std::string path = folder + "/" + entry->d_name;
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     if (file.get() < 0 || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode)) continue;
     if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) continue;
     if (::lstat(path.c_str(), &named) == 0 && SameFile(opened, named)) ::unlink(path.c_str());
@@ -169,7 +169,8 @@ std::optional<Temporary> CreateTemporary(const std::string& folder) {
     std::string name = folder + "/" + std::string(kTemporaryPrefix) + "XXXXXX" + std::string(kTemporarySuffix);
     const int fd = ::mkostemps(name.data(), static_cast<int>(kTemporarySuffix.size()), O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
         SameFile(opened, named))
       return Temporary{fd, std::move(name)};
@@ -207,7 +208,7 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
   const auto target = FollowLinks(path);
   if (!target) return false;
   std::optional<struct stat> existing;
-  if (struct stat status {}; ::stat(target->c_str(), &status) == 0) {
+  if (struct stat status{}; ::stat(target->c_str(), &status) == 0) {
     if (!MayReplace(*target, status)) return false;
     existing = status;
   }
@@ -216,8 +217,8 @@ bool WriteFileReplacing(const std::string& path, std::string_view bytes) {
   const auto temporary = CreateTemporary(folder);
   if (!temporary) return false;
   Descriptor file(temporary->fd);
-  bool ok = ::fchmod(file.get(), PermissionsFor(existing)) == 0 && WriteAll(file.get(), bytes) &&
-            ::fsync(file.get()) == 0;
+  bool ok =
+      ::fchmod(file.get(), PermissionsFor(existing)) == 0 && WriteAll(file.get(), bytes) && ::fsync(file.get()) == 0;
   if (ok && SaveInterruption()) SaveInterruption()();
   // The lock goes with the descriptor, after the rename: until then the
   // temporary file is ours.

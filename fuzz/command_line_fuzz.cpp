@@ -15,11 +15,11 @@ namespace {
 using grille::cli::OptionTable;
 
 const OptionTable kTables[] = {
-    {{"--grille"}, {}, 1},                                                                          // encrypt
-    {{"--size", "--seed"}, {"--fixed-centre"}, 0},                                                  // random
+    {{"--grille"}, {}, 1},                          // encrypt
+    {{"--size", "--seed"}, {"--fixed-centre"}, 0},  // random
     {{"--size", "--mode", "--score", "--trigrams", "--dictionary", "--seconds", "--threads"}, {"--fixed-centre"}, 1},
-    {{"--file", "--threads"}, {}, 0},                                                               // exchange
-    {{"--order", "--min-count", "--output"}, {}, grille::cli::kAnyNumberOfWords},                   // stats
+    {{"--file", "--threads"}, {}, 0},                                              // exchange
+    {{"--order", "--min-count", "--output"}, {}, grille::cli::kAnyNumberOfWords},  // stats
 };
 
 bool IsOneCleanLine(std::string_view message) {

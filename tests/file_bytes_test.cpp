@@ -1,5 +1,7 @@
 // Reading and replacing files when the folder is not friendly: pipes,
 // oversized files, links, permissions, long names and a save killed halfway.
+#include "files/file_bytes.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -12,7 +14,6 @@
 #include <sstream>
 
 #include "fakes.h"
-#include "files/file_bytes.h"
 #include "files/grille_file.h"
 #include "hostile_files.h"
 #include "temp_folder.h"

@@ -65,7 +65,9 @@ TEST_P(HostileInput, IsRefusedWithOneLineAndExitTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Cli, HostileInput,
     ::testing::Values(
-        HostileCall{"GrillePipe", {"show", "--grille", "pipe"}, "the grille file 'pipe' is not a regular file (a pipe, a device or a socket)"},
+        HostileCall{"GrillePipe",
+                    {"show", "--grille", "pipe"},
+                    "the grille file 'pipe' is not a regular file (a pipe, a device or a socket)"},
         HostileCall{"TrigramsPipe",
                     {"solve", "--trigrams", "pipe", "ABC"},
                     "the statistics file 'pipe' is not a regular file (a pipe, a device or a socket)"},
@@ -75,9 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCall{"DictionaryPipe",
                     {"solve", "--score", "dictionary", "--dictionary", "pipe", "ABC"},
                     "the dictionary 'pipe' is not a regular file (a pipe, a device or a socket)"},
-        HostileCall{"StatsPipe",
-                    {"stats", "pipe"},
-                    "'pipe' is not a regular file (a pipe, a device or a socket)"},
+        HostileCall{"StatsPipe", {"stats", "pipe"}, "'pipe' is not a regular file (a pipe, a device or a socket)"},
         HostileCall{"ExchangeFilePipe",
                     {"exchange", "--file", "pipe"},
                     "the query file 'pipe' is not a regular file (a pipe, a device or a socket)"},

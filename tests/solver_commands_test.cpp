@@ -131,8 +131,8 @@ TEST_F(ExchangeFolder, OneSolverAtATimeAnswersTheWaitingWindow) {
     });
     const Outcome refused = Call(RunExchange, {"--file", path, "--threads", "1"});
     EXPECT_EQ(refused.code, 2);
-    EXPECT_EQ(refused.err,
-              "grille exchange: another solver is answering " + QuotedExcerpt(path) + " (or its folder cannot be written)\n");
+    EXPECT_EQ(refused.err, "grille exchange: another solver is answering " + QuotedExcerpt(path) +
+                               " (or its folder cannot be written)\n");
     EXPECT_EQ(Read(), query);
   }
   const Outcome answered = Call(RunExchange, {"--file", path, "--threads", "1"});
