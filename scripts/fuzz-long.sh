@@ -8,7 +8,9 @@ build=${1:?usage: fuzz-long.sh FUZZ_BUILD SECONDS}
 seconds=${2:-600}
 table="$build/fuzz_targets.tsv"
 [[ -r "$table" ]] || { echo "fuzz-long: $table is missing; configure with -DGRILLE_FUZZ=ON" >&2; exit 1; }
-logs="$build/fuzz-long"
+# Absolute: a target may change its working folder (the exchange file lies
+# in the working folder).
+logs="$(realpath "$build")/fuzz-long"
 mkdir -p "$logs"
 
 results=()
@@ -20,8 +22,8 @@ while IFS=$'\t' read -r name binary max_len found seeds; do
   status=0
   timeout $((seconds + 120)) "$binary" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
     -print_final_stats=1 -artifact_prefix="$logs/$name-" "$found" "$seeds" > "$log" 2>&1 || status=$?
-  runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' | tail -1)
-  last=$(grep -E '^#[0-9]+' "$log" | tail -1)
+  runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' | tail -1 || true)
+  last=$(grep -E '^#[0-9]+' "$log" | tail -1 || true)
   cov=$(grep -o 'cov: [0-9]*' <<< "$last" | grep -o '[0-9]*' || true)
   ft=$(grep -o 'ft: [0-9]*' <<< "$last" | grep -o '[0-9]*' || true)
   corpus=$(grep -o 'corp: [0-9]*/[0-9]*[a-zA-Z]*' <<< "$last" | cut -d' ' -f2 || true)
