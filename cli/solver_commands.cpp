@@ -11,7 +11,6 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include "cli/commands.h"
@@ -19,9 +18,9 @@
 #include "files/excerpt.h"
 #include "files/exchange_lock.h"
 #include "files/file_bytes.h"
+#include "files/lines.h"
 #include "files/solver_exchange.h"
 #include "solver/dictionary.h"
-#include "solver/exchange.h"
 #include "solver/letters.h"
 #include "solver/ngram_model.h"
 #include "solver/solver.h"
@@ -82,14 +81,16 @@ Loaded LoadScoring(solver::Scoring scoring, const std::string& statisticsPath, c
       return {nullptr, nullptr, "the dictionary " + QuotedExcerpt(dictionaryPath) + " " + words.problem};
     auto dictionary = Dictionary::FromWordList(*words.bytes);
     if (!dictionary)
-      return {nullptr, nullptr, "the dictionary '" + dictionaryPath + "' holds no word of 3 letters or more"};
+      return {nullptr, nullptr,
+              "the dictionary " + QuotedExcerpt(dictionaryPath) + " holds no word of 3 letters or more"};
     loaded.dictionary = std::make_unique<Dictionary>(std::move(*dictionary));
   }
   const FileRead file = ReadFileLimited(statisticsPath, kMaxListFile);
   if (file.bytes) {
     const auto parsed = solver::ParseStatistics(*file.bytes);
     if (!parsed.counts)
-      return {nullptr, nullptr, "the statistics file '" + statisticsPath + "' is unusable: " + parsed.error};
+      return {nullptr, nullptr,
+              "the statistics file " + QuotedExcerpt(statisticsPath) + " is unusable: " + parsed.error};
     loaded.model = std::make_unique<NgramModel>(NgramModel::FromCounts(*parsed.counts));
   } else if (std::error_code missing; loaded.dictionary && !std::filesystem::exists(statisticsPath, missing)) {
     solver::NgramCounts counts;
@@ -112,9 +113,9 @@ void PrintProgress(std::ostream& err, double share, double secondsLeft) {
 
 // Standard input joined into one line, up to a stated cap: the largest grid
 // holds a few hundred bytes.
-FileRead JoinLines(std::istream& in) {
+FileRead JoinedInput(std::istream& in) {
   FileRead text = ReadStreamLimited(in, kMaxSmallFile);
-  if (text.bytes) std::erase_if(*text.bytes, [](char c) { return c == '\r' || c == '\n'; });
+  if (text.bytes) text.bytes = JoinLines(*text.bytes);
   return text;
 }
 
@@ -184,7 +185,7 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
   const auto mode = ChoiceOption(o, "--mode", {"bf", "hc"}, "hc", error);
   const auto score = ChoiceOption(o, "--score", {"trigrams", "dictionary"}, "trigrams", error);
   const auto threads = WholeNumberOption(o, "--threads", 1, 1024, DefaultThreads(), error);
-  const auto seconds = ParseSeconds(o.ValueOr("--seconds", "5"));
+  const auto seconds = ParseSeconds(o.ValueOr("--seconds", kTimeLimitDefault));
   if (!seconds && error.empty())
     error = "--seconds must be a number of seconds, not " + QuotedExcerpt(o.values.at("--seconds"));
   if (!error.empty()) return Refuse(err, "solve", error);
@@ -194,7 +195,7 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
   request.search = *mode == "bf" ? solver::SearchMode::kExhaustive : solver::SearchMode::kHeuristic;
   request.scoring = *score == "trigrams" ? solver::Scoring::kTrigrams : solver::Scoring::kDictionary;
   request.timeLimit = std::chrono::milliseconds(static_cast<long long>(*seconds * 1000));
-  const FileRead input = o.positional.empty() ? JoinLines(in) : FileRead{o.positional[0], {}};
+  const FileRead input = o.positional.empty() ? JoinedInput(in) : FileRead{o.positional[0], {}};
   if (!input.bytes) return Refuse(err, "solve", "standard input " + input.problem);
   const std::string& cipher = *input.bytes;
   if (cipher.empty()) return Refuse(err, "solve", "the cipher text is empty");
@@ -232,41 +233,30 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
   const auto threads = WholeNumberOption(o, "--threads", 1, 1024, DefaultThreads(), error);
   if (!threads) return Refuse(err, "exchange", error);
   const std::string path = o.ValueOr("--file", kExchangeFile);
+  const std::string quotedPath = QuotedExcerpt(path);
   // Held until the answer is written: a second solver in this folder would
   // answer the same query, or a newer one with this one's answer.
   const auto answering = ExchangeLock::Take(path, ExchangeSide::kAnswer);
-  if (!answering) {
-    err << "grille exchange: another solver is answering " << QuotedExcerpt(path)
-        << " (or its folder cannot be written)\n";
-    return 2;
-  }
+  if (!answering)
+    return Refuse(err, "exchange", "another solver is answering " + quotedPath + " (or its folder cannot be written)");
   const FileRead file = ReadFileLimited(path, kMaxSmallFile);
-  if (!file.bytes) {
-    err << "grille exchange: the query file " << QuotedExcerpt(path) << " " << file.problem << "\n";
-    return 2;
-  }
-  const auto parsed = solver::ParseQuery(*file.bytes);
-  if (!parsed.query) {
-    err << "grille exchange: " << parsed.error << "; '" << path << "' is left as it was\n";
-    return 2;
-  }
-  const solver::Query& q = *parsed.query;
-  const Loaded loaded = LoadScoring(q.scoring, q.statisticsPath, q.dictionaryPath);
-  if (!loaded.model) {
-    err << "grille exchange: " << loaded.error << "; '" << path << "' is left as it was\n";
-    return 2;
-  }
+  if (!file.bytes) return Refuse(err, "exchange", "the query file " + quotedPath + " " + file.problem);
+  const ParsedQuery parsed = ParseSolverQuery(*file.bytes);
+  if (!parsed.query) return Refuse(err, "exchange", parsed.error + "; " + quotedPath + " is left as it was");
+  const SolverQuery& q = *parsed.query;
   solver::SolveRequest request;
   request.size = q.size;
-  request.cipher = q.cipher;
-  request.search = q.search;
-  request.scoring = q.scoring;
+  request.cipher = q.cipherText;
+  request.search = ModeHillClimbs(q.mode) ? solver::SearchMode::kHeuristic : solver::SearchMode::kExhaustive;
+  request.scoring = ModeUsesTrigrams(q.mode) ? solver::Scoring::kTrigrams : solver::Scoring::kDictionary;
   request.fixedCentre = q.fixedCentre;
-  request.timeLimit = TimeLeft(q.timeLimit, started);
   request.threads = static_cast<int>(*threads);
+  const Loaded loaded = LoadScoring(request.scoring, q.trigramFile, q.dictionaryFile);
+  if (!loaded.model) return Refuse(err, "exchange", loaded.error + "; " + quotedPath + " is left as it was");
+  request.timeLimit = TimeLeft(std::chrono::milliseconds(q.timeLimitMs), started);
   const auto result = SolveWith(request, loaded, err);
-  if (!WriteFileReplacing(path, solver::FormatResult(result.code, result.plainText))) {
-    err << "grille exchange: cannot replace " << path << "\n";
+  if (!WriteFileReplacing(path, FormatSolverResult(result.code, result.plainText))) {
+    err << "grille exchange: cannot replace " << quotedPath << "\n";
     return 1;
   }
   return 0;
