@@ -247,10 +247,15 @@ int RunCode(const Args& args, std::istream& in, std::ostream& out, std::ostream&
   if (!givenSize) return Fail(err, "code", error);
   std::string code = o.positional.empty() ? "" : o.positional[0];
   if (o.positional.empty()) {
-    const FileRead input = ReadStreamLimited(in, kMaxSmallFile);
-    if (!input.bytes) return Fail(err, "code", "standard input " + input.problem);
-    const auto lines = SplitLines(*input.bytes);
-    if (!lines.empty()) code = lines[0];
+    // One line, as typed or piped, and never more than the cap.
+    char c = 0;
+    while (in.get(c) && c != '\n') {
+      if (code.size() == kMaxSmallFile)
+        return Fail(err, "code",
+                    "standard input holds more than " + DescribeLimit(kMaxSmallFile) + " before a line end");
+      code.push_back(c);
+    }
+    if (!code.empty() && code.back() == '\r') code.pop_back();
   }
   const bool fixedCentre = o.Flag("--fixed-centre");
   if (code.empty() || code.find_first_not_of("0123") != std::string::npos)
