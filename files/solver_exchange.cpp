@@ -1,5 +1,7 @@
 #include "files/solver_exchange.h"
 
+#include <algorithm>
+
 #include "engine/mriezka.h"
 #include "engine/transposition.h"
 #include "files/decimal.h"
@@ -94,6 +96,15 @@ bool SizeUnchangedSince(std::string_view queryWritten, int n) {
   return lines.empty() || lines[0] == std::to_string(n);
 }
 
+// The plain text of an answer is the cipher text sent, transposed: no longer
+// than the grid, or than that cipher text where it was longer. Anything
+// more is no answer to this query, and would stall the text box it goes to.
+std::size_t LongestPlainText(std::string_view queryWritten, const TMriezka& engine) {
+  const auto lines = SplitLines(queryWritten);
+  const std::size_t sent = lines.size() > 1 ? lines[1].size() : engine.FCipherText.size();
+  return std::max(sent, static_cast<std::size_t>(engine.FSize) * static_cast<std::size_t>(engine.FSize));
+}
+
 }  // namespace
 
 bool ReadSolverResult(TMriezka& engine, std::string_view queryWritten) {
@@ -103,7 +114,7 @@ bool ReadSolverResult(TMriezka& engine, std::string_view queryWritten) {
   ParsedResult result;
   if (good) {
     result = ParseSolverResult(*bytes, engine.FSize);
-    good = result.ok();
+    good = result.ok() && result.plainText.size() <= LongestPlainText(queryWritten, engine);
   }
   if (!good) {
     engine.FMessages->ShowMessage(kResultFailedMessage);

@@ -13,6 +13,7 @@
 
 #include <signal.h>
 
+#include "engine/transposition.h"
 #include "files/grille_file.h"
 #include "files/solver_exchange.h"
 #include "qt_test_registry.h"
@@ -95,6 +96,12 @@ class AutomatikaTest : public QObject {
     QTest::newRow("code with a 4") << "printf '0124012\\r\\nX\\r\\n' > out.txt\n" << grille::kResultFailedMessage;
     QTest::newRow("code too short") << "printf '01230\\r\\nX\\r\\n' > out.txt\n" << grille::kResultFailedMessage;
     QTest::newRow("removes out.txt") << "rm out.txt\n" << grille::kResultFailedMessage;
+    // N = 5: the grid shows 25 bytes and the cipher text sent is as long.
+    QTest::newRow("plain text one byte too long")
+        << "printf '0123012\\r\\n%026d\\r\\n' 0 > out.txt\n" << grille::kResultFailedMessage;
+    QTest::newRow("a 500,000-byte plain text")
+        << "{ printf '0123012\\r\\n'; head -c 500000 /dev/zero | tr '\\0' A; printf '\\r\\n'; } > out.txt\n"
+        << grille::kResultFailedMessage;
   }
   void badAnswerChangesNothing() {
     QFETCH(QString, solver);
@@ -106,6 +113,7 @@ class AutomatikaTest : public QObject {
     QCOMPARE(dialogs_->shown, std::vector<std::string>{message.toStdString()});
     QVERIFY(engine().FCells == before);
     QCOMPARE(engine().FPlainText, plainBefore);
+    QCOMPARE(upperBox(), std::vector<std::string>{grille::Trim(plainBefore)});
   }
 
   void solverThatCannotStart_data() {
