@@ -169,6 +169,12 @@ class DialogTextsTest : public QObject {
       if (h->model())
         for (int i = 0; i < h->model()->columnCount(); ++i)
           texts << h->model()->headerData(i, Qt::Horizontal).toString();
+    // The entries of the file list, their types among them.
+    for (QTreeView* list : dialog->findChildren<QTreeView*>())
+      if (list->isVisible() && list->model())
+        for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+          for (int column = 0; column < list->model()->columnCount(list->rootIndex()); ++column)
+            texts << list->model()->index(row, column, list->rootIndex()).data().toString();
     texts.removeAll(QString());
     return texts;
   }
@@ -176,7 +182,8 @@ class DialogTextsTest : public QObject {
   static QStringList EnglishAmong(const QStringList& texts) {
     const QStringList english = {"Look in", "File name", "Files of type", "All Files", "Open", "Save",
                                  "Cancel",  "Back",      "Forward",       "Parent",    "Create", "List View",
-                                 "Detail View", "Name",      "Size",          "Type",      "Date Modified"};
+                                 "Detail View", "Name",      "Size",          "Type",      "Date Modified",
+                                 "Folder"};
     QStringList found;
     for (const QString& t : texts)
       for (const QString& word : english)
@@ -193,6 +200,7 @@ class DialogTextsTest : public QObject {
   void fileDialogsAreSlovak() {
     QFETCH(bool, save);
     TempFolder folder;
+    std::filesystem::create_directory("priecinok");
     QWidget parent;
     parent.setWindowTitle(kCaption);
     grille::ui::QtDialogs dialogs(&parent);
@@ -200,12 +208,16 @@ class DialogTextsTest : public QObject {
     ModalDriver driver("");
     driver.onDialog = [&texts](QFileDialog* dialog) {
       dialog->setViewMode(QFileDialog::Detail);
+      // The list fills from a thread of its own.
+      auto* list = dialog->findChild<QTreeView*>();
+      QTRY_VERIFY(list->model()->rowCount(list->rootIndex()) == 1);
       texts = TextsOn(dialog);
       dialog->reject();
     };
     const auto answer = save ? dialogs.SaveFileName(folder.path().string()) : dialogs.OpenFileName(folder.path().string());
     QVERIFY(!answer);
     QVERIFY(texts.contains(QString(grille::ui::kAllFilesFilter)));
+    QVERIFY(texts.contains("priecinok") && texts.contains("Priečinok"));
     QCOMPARE(EnglishAmong(texts), QStringList{});
   }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QInputDialog>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -23,6 +24,8 @@ QString Text(const std::string& utf8) {
 void InstallSlovakQtTexts() {
   static const bool installed = [] {
     auto* translator = new QTranslator(QCoreApplication::instance());
+    // The file dialog's dates and file types follow the default locale.
+    QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
     const bool loaded = translator->load("qtbase_sk", QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
                         QCoreApplication::installTranslator(translator);
     // Delivered now: a dialog opened before the posted change would take it
@@ -33,6 +36,16 @@ void InstallSlovakQtTexts() {
   (void)installed;
 }
 
+// The file list's type column: Qt's Slovak translation lacks the word for
+// a folder, and the types of files come from the system's MIME database in
+// the language of the default locale.
+class SlovakFileTypes : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    return info.isDir() ? QString("Priečinok") : QFileIconProvider::type(info);
+  }
+};
+
 // The dialogs ask nothing themselves: the open dialog hands on a name that
 // does not exist, for the loader to report, and the save dialog replaces a
 // file without a question, as the grille file's own save does.
@@ -41,6 +54,8 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const std::string& sta
   // Qt's own dialog, so that every label can be given in Slovak.
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  SlovakFileTypes types;
+  dialog.setIconProvider(&types);
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(kAllFilesFilter);
