@@ -75,7 +75,7 @@ class DirectionPairTest : public QObject {
     QFETCH(QString, click);
     QFETCH(bool, encrypting);
     ShownWindow w;
-    Radio(w.form, selectFirst)->click();
+    Radio(w.form, selectFirst)->setChecked(true);
     QTest::mouseClick(Radio(w.form, click), Qt::LeftButton, {}, QPoint(8, 9));
     const QString other = click == "RadioButton1" ? "RadioButton2" : "RadioButton1";
     QVERIFY(Radio(w.form, click)->isChecked());
@@ -141,7 +141,7 @@ class ArrowKeyTest : public QObject {
     QFETCH(QString, focused);
     QFETCH(QStringList, selected);
     ShownWindow w;
-    Radio(w.form, start)->click();
+    Radio(w.form, start)->setChecked(true);
     Radio(w.form, start)->setFocus();
     PressOnFocused(static_cast<Qt::Key>(key));
     QCOMPARE(FocusedControl(w.form), focused);
@@ -182,7 +182,7 @@ class TabWalkTest : public QObject {
     QFETCH(QStringList, select);
     QFETCH(QStringList, expected);
     ShownWindow w;
-    for (const QString& name : select) Radio(w.form, name)->click();
+    for (const QString& name : select) Radio(w.form, name)->setChecked(true);
     w.form.SpinEdit1->setFocus();
     QCOMPARE(Walk(w.form, Qt::NoModifier, static_cast<int>(expected.size())), expected);
 
