@@ -8,14 +8,15 @@
 #include <string>
 #include <vector>
 
-namespace grille::cli {
+#include "cli/options.h"
 
-using Args = std::vector<std::string>;
+namespace grille::cli {
 
 int RunEncrypt(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunDecrypt(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunRandom(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunShow(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunCode(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunExchange(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);

@@ -8,135 +8,106 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "engine/editing.h"
+#include "engine/geometry.h"
 #include "engine/transposition.h"
 #include "files/decimal.h"
+#include "files/excerpt.h"
 #include "files/grille_file.h"
+#include "files/lines.h"
 #include "files/solver_exchange.h"
 
 namespace grille::cli {
 
 namespace {
 
-struct AcceptedOptions {
-  std::set<std::string> takingValues;  // --name VALUE or --name=VALUE
-  std::set<std::string> flags;
-  std::size_t maxPositional = 0;
-};
-
-struct Options {
-  std::map<std::string, std::string> values;
-  std::set<std::string> flags;
-  std::vector<std::string> positional;
-  bool help = false;
-  std::string error;
-};
-
-Options ParseOptions(const Args& args, const AcceptedOptions& accepted) {
-  Options o;
-  bool onlyPositional = false;
-  for (std::size_t i = 0; i < args.size() && o.error.empty(); ++i) {
-    const std::string& word = args[i];
-    if (onlyPositional || word.size() < 2 || word[0] != '-') {
-      if (o.positional.size() == accepted.maxPositional)
-        o.error = accepted.maxPositional == 0 ? "unexpected argument '" + word + "'"
-                                              : "too many arguments (quote a text that holds spaces)";
-      else
-        o.positional.push_back(word);
-      continue;
-    }
-    if (word == "--") {
-      onlyPositional = true;
-      continue;
-    }
-    if (word == "--help" || word == "-h") {
-      o.help = true;
-      continue;
-    }
-    const std::size_t equals = word.find('=');
-    const std::string name = word.substr(0, equals);
-    if (accepted.flags.count(name) && equals == std::string::npos) {
-      o.flags.insert(name);
-    } else if (accepted.takingValues.count(name)) {
-      if (o.values.count(name))
-        o.error = name + " given twice";
-      else if (equals != std::string::npos)
-        o.values[name] = word.substr(equals + 1);
-      else if (i + 1 < args.size())
-        o.values[name] = args[++i];
-      else
-        o.error = name + " needs a value";
-    } else {
-      o.error = "unknown option '" + word + "'";
-    }
-  }
-  return o;
-}
-
 int Fail(std::ostream& err, std::string_view command, const std::string& message) {
   err << "grille " << command << ": " << message << "\n";
   return 2;
 }
 
-// The grille file named by --grille, read and checked as "Načítaj" does.
-std::optional<CellMap> ReadGrille(const Options& o, std::string& error) {
-  const auto path = o.values.find("--grille");
-  if (path == o.values.end()) {
+// All of standard input, or nothing when it holds more than maxBytes.
+std::optional<std::string> ReadInput(std::istream& in, std::size_t maxBytes) {
+  std::string bytes;
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > maxBytes) return std::nullopt;
+  }
+  return bytes;
+}
+
+// The grille file named by --grille ("-": standard input), read and checked
+// as "Načítaj" does.
+std::optional<CellMap> ReadGrille(const ParsedOptions& o, std::istream& in, std::string& error) {
+  if (!o.Has("--grille")) {
     error = "--grille FILE is required";
     return std::nullopt;
   }
-  const auto bytes = ReadSmallFile(path->second);
+  const std::string& path = o.values.at("--grille");
+  const bool fromInput = path == "-";
+  const auto bytes = fromInput ? ReadInput(in, kMaxSmallFile) : ReadSmallFile(path);
+  const std::string name = fromInput ? "standard input" : QuotedExcerpt(path);
   if (!bytes) {
-    error = "cannot read the grille file '" + path->second + "'";
+    error = "cannot read the grille file " + name;
     return std::nullopt;
   }
   ParsedGrille grille = ParseGrilleFile(*bytes);
   if (!grille.ok()) {
-    error = "'" + path->second + "' is no grille file: " + grille.error;
+    error = name + " is no grille file: " + grille.error;
     return std::nullopt;
   }
   return std::move(grille.cells);
 }
 
-// The text argument, or standard input, with its lines joined as the
-// window's text box joins them.
-std::string SourceText(const Options& o, std::istream& in) {
+// The text argument, or standard input: with --exact byte for byte,
+// otherwise with its lines joined as the window's text box joins them.
+std::string SourceText(const ParsedOptions& o, std::istream& in) {
   const std::string all = o.positional.empty()
                               ? std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}
                               : o.positional[0];
-  std::string joined;
-  for (std::string_view line : SplitLines(all)) joined += line;
-  return joined;
+  return o.Flag("--exact") ? all : JoinLines(all);
 }
 
 constexpr std::string_view kEncryptHelp =
-    "usage: grille encrypt --grille FILE [TEXT]\n"
+    "usage: grille encrypt --grille FILE [--exact] [TEXT]\n"
     "\n"
     "Lays TEXT or standard input (its lines joined without separators) on the\n"
     "grid row by row and reads it through the holes of positions 0, 1, 2, 3.\n"
     "Prints the cipher text, trimmed, as the window's lower box shows it.\n"
-    "FILE is a grille file as the window saves it.\n";
+    "FILE is a grille file as the window saves it; '-' reads it from standard\n"
+    "input (then give TEXT).\n"
+    "\n"
+    "--exact keeps every byte, for a pipe into 'grille decrypt --exact': the\n"
+    "text is taken as it is (line ends included), filled up with spaces to the\n"
+    "N x N cells of the grid (a longer text is refused), and the N x N bytes\n"
+    "of the cipher text are printed as they are, with no line end added.\n";
 
 constexpr std::string_view kDecryptHelp =
-    "usage: grille decrypt --grille FILE [TEXT]\n"
+    "usage: grille decrypt --grille FILE [--exact] [TEXT]\n"
     "\n"
     "Writes the cipher text TEXT or standard input (its lines joined without\n"
     "separators) back through the holes of positions 0, 1, 2, 3 and prints the\n"
     "plain text, trimmed, as the window's upper box shows it.\n"
-    "FILE is a grille file as the window saves it.\n";
+    "FILE is a grille file as the window saves it; '-' reads it from standard\n"
+    "input (then give TEXT).\n"
+    "\n"
+    "--exact undoes 'grille encrypt --exact' byte for byte: the cipher text is\n"
+    "taken as it is and the N x N bytes of the plain text are printed as they\n"
+    "are, with no line end added (a text shorter than the grid comes back\n"
+    "with the spaces that filled it).\n";
 
 constexpr std::string_view kRandomHelp =
     "usage: grille random --size N [--fixed-centre] [--seed S]\n"
     "\n"
-    "Writes a complete random grille of size N (4..15) to standard output in\n"
-    "the grille file format. Without --seed it is the grille that the window's\n"
+    "Writes a complete random grille of size N to standard output in the\n"
+    "grille file format. Without --seed it is the grille that the window's\n"
     "first \"Nahodne\" gives after a start at that size; --seed S (0..4294967295)\n"
     "draws another. --fixed-centre keeps the centre of an odd grid as a new\n"
     "grid has it: open in position 0.\n";
@@ -145,25 +116,57 @@ constexpr std::string_view kShowHelp =
     "usage: grille show --grille FILE\n"
     "\n"
     "Draws the grille in the terminal, one view per position: O marks a hole in\n"
-    "that position, . a covered cell.\n";
+    "that position, . a covered cell. FILE '-' reads standard input.\n";
+
+constexpr std::string_view kCodeHelp =
+    "usage: grille code [--size N] [--fixed-centre] [CODE]\n"
+    "\n"
+    "Turns the grille code that 'grille solve' prints (CODE, or the first line\n"
+    "of standard input) into a grille file on standard output, as \"Automatika\"\n"
+    "applies the solver's answer: one digit 0..3 per base-block cell, row by\n"
+    "row, then for an odd grid the centre's digit unless --fixed-centre keeps\n"
+    "the centre open in position 0. N follows from the number of digits\n"
+    "unless given.\n";
 
 int Transpose(const Args& args, std::istream& in, std::ostream& out, std::ostream& err, bool encrypting) {
   const std::string_view command = encrypting ? "encrypt" : "decrypt";
-  const Options o = ParseOptions(args, {{"--grille"}, {}, 1});
+  const ParsedOptions o = ParseOptions(args, {{"--grille"}, {"--exact"}, 1});
   if (o.help) {
     out << (encrypting ? kEncryptHelp : kDecryptHelp);
     return 0;
   }
-  if (!o.error.empty()) return Fail(err, command, o.error);
+  if (!o.ok()) return Fail(err, command, o.error);
+  if (o.ValueOr("--grille", "") == "-" && o.positional.empty())
+    return Fail(err, command, "--grille - reads standard input, so give the text as an argument");
   std::string error;
-  const auto cells = ReadGrille(o, error);
+  const auto cells = ReadGrille(o, in, error);
   if (!cells) return Fail(err, command, error);
   const int n = cells->size();
-  const std::string source = PadToGrid(SourceText(o, in), n);
+  const std::string text = SourceText(o, in);
+  const bool exact = o.Flag("--exact");
+  const std::size_t gridBytes = static_cast<std::size_t>(n) * n;
+  if (exact && text.size() > gridBytes)
+    return Fail(err, command,
+                "the text holds " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(gridBytes) +
+                    " cells of the grid");
+  const std::string source = PadToGrid(text, n);
   const auto holes = HoleSequence(*cells);
   const std::string result = encrypting ? Encipher(source, holes, n) : Decipher(source, holes, n);
-  out << Trim(result) << "\n";
+  if (exact)
+    out << result;
+  else
+    out << Trim(result) << "\n";
   return 0;
+}
+
+// The grid size whose grille code has this many digits: the base block,
+// and for an odd grid one more for the centre unless it is fixed.
+std::optional<int> SizeOfCode(std::size_t digits, bool fixedCentre) {
+  for (int n = kMinSize; n <= kMaxSize; ++n) {
+    const auto base = static_cast<std::size_t>(BaseBlockSize(n));
+    if (digits == base || (HasCentre(n) && !fixedCentre && digits == base + 1)) return n;
+  }
+  return std::nullopt;
 }
 
 // The four views, two side by side, each headed by its position.
@@ -201,42 +204,66 @@ int RunDecrypt(const Args& args, std::istream& in, std::ostream& out, std::ostre
 }
 
 int RunRandom(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
-  const Options o = ParseOptions(args, {{"--size", "--seed"}, {"--fixed-centre"}, 0});
+  const ParsedOptions o = ParseOptions(args, {{"--size", "--seed"}, {"--fixed-centre"}, 0});
   if (o.help) {
     out << kRandomHelp;
     return 0;
   }
   if (!o.error.empty()) return Fail(err, "random", o.error);
-  const auto size = o.values.find("--size");
-  if (size == o.values.end()) return Fail(err, "random", "--size N is required");
-  const auto n = ParseDecimal(size->second, kMinSize, kMaxSize);
-  if (!n) return Fail(err, "random", "--size must be a whole number from 4 to 15, not '" + size->second + "'");
-  RandomSource random;
-  if (const auto seed = o.values.find("--seed"); seed != o.values.end()) {
-    const auto value = ParseDecimal(seed->second, 0, UINT32_MAX);
-    if (!value) return Fail(err, "random", "--seed must be a whole number from 0 to 4294967295");
-    random = RandomSource(static_cast<std::uint32_t>(*value));
-  }
+  if (!o.Has("--size")) return Fail(err, "random", "--size N is required");
+  std::string error;
+  const auto n = WholeNumberOption(o, "--size", kMinSize, kMaxSize, 0, error);
+  const auto seed = WholeNumberOption(o, "--seed", 0, UINT32_MAX, 0, error);
+  if (!error.empty()) return Fail(err, "random", error);
+  RandomSource random = o.Has("--seed") ? RandomSource(static_cast<std::uint32_t>(*seed)) : RandomSource();
   // A new grid of an odd size has its centre open in position 0, which the
   // fixed centre keeps.
   CellMap cells(static_cast<int>(*n), kClosed);
   if (HasCentre(cells.size())) cells[cells.size() / 2][cells.size() / 2] = 0;
-  RandomGrille(cells, o.flags.count("--fixed-centre") > 0, random);
+  RandomGrille(cells, o.Flag("--fixed-centre"), random);
   out << FormatGrilleFile(cells);
   return 0;
 }
 
-int RunShow(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
-  const Options o = ParseOptions(args, {{"--grille"}, {}, 0});
+int RunShow(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  const ParsedOptions o = ParseOptions(args, {{"--grille"}, {}, 0});
   if (o.help) {
     out << kShowHelp;
     return 0;
   }
   if (!o.error.empty()) return Fail(err, "show", o.error);
   std::string error;
-  const auto cells = ReadGrille(o, error);
+  const auto cells = ReadGrille(o, in, error);
   if (!cells) return Fail(err, "show", error);
   out << Picture(*cells);
+  return 0;
+}
+
+int RunCode(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  const ParsedOptions o = ParseOptions(args, {{"--size"}, {"--fixed-centre"}, 1});
+  if (o.help) {
+    out << kCodeHelp;
+    return 0;
+  }
+  if (!o.ok()) return Fail(err, "code", o.error);
+  std::string error;
+  const auto givenSize = WholeNumberOption(o, "--size", kMinSize, kMaxSize, 0, error);
+  if (!givenSize) return Fail(err, "code", error);
+  std::string code = o.positional.empty() ? "" : o.positional[0];
+  if (o.positional.empty()) {
+    std::getline(in, code);
+    if (!code.empty() && code.back() == '\r') code.pop_back();
+  }
+  const bool fixedCentre = o.Flag("--fixed-centre");
+  if (code.empty() || code.find_first_not_of("0123") != std::string::npos)
+    return Fail(err, "code", "the grille code " + QuotedExcerpt(code) + " is not a run of digits 0..3");
+  const auto n =
+      *givenSize != 0 ? std::optional<int>(static_cast<int>(*givenSize)) : SizeOfCode(code.size(), fixedCentre);
+  if (!n || SizeOfCode(code.size(), fixedCentre) != n)
+    return Fail(err, "code",
+                "no grille " + (n ? "of size " + std::to_string(*n) + " " : std::string()) + "has a code of " +
+                    std::to_string(code.size()) + " digits");
+  out << FormatGrilleFile(DecodeGrilleCode(code, *n, fixedCentre));
   return 0;
 }
 

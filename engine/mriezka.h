@@ -21,6 +21,11 @@
 
 namespace grille {
 
+// The word list and letter statistics that a fresh window names in its
+// solver query, and that grille solve reads unless told otherwise.
+inline constexpr const char* kDefaultDictionaryFile = "data/slovnikSK.txt";
+inline constexpr const char* kDefaultTrigramFile = "data/analyzaSK.txt";
+
 class TMriezka {
  public:
   TMriezka(Image* image0, Image* image90, Image* image180, Image* image270, Image* imageLarge, TextBox* plainMemo,
@@ -100,7 +105,6 @@ class TMriezka {
 
  private:
   std::string ReadLines(const TextBox& box) const;
-  void EnsureTextCoversGrid();
   void DrawCellLetter(Canvas& canvas, int x, int y);
   void DrawCentre(Canvas& canvas, int v, int inset);
   void RedrawBorder(Canvas& canvas, int nx, int ny, int v, int x1, int y1, int x2, int y2);
