@@ -1,7 +1,9 @@
 // What the window costs per event, with the Qt bindings on the offscreen
 // platform: the full refresh after a keystroke, a pointer move, and the
 // floor that any refresh pays, the letters alone drawn into the same four
-// views. Screen painting happens between iterations, outside the timing.
+// views. Screen painting happens between iterations, outside the timing,
+// except for a long text reaching a text box, where the painting is part
+// of what the user waits for.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
