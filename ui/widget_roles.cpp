@@ -121,18 +121,16 @@ void MemoBox::inputMethodEvent(QInputMethodEvent* event) {
   QPlainTextEdit::inputMethodEvent(event);
 }
 
+// The clipboard's text is asked for once and pasted from a copy: every
+// further question goes to the program that owns the clipboard, and when
+// that program has gone meanwhile Qt drops the data it was handed here.
 void MemoBox::insertFromMimeData(const QMimeData* source) {
   if (!source->hasText()) return;
-  const QString text = source->text();
-  if (text.size() <= Room()) {
-    QPlainTextEdit::insertFromMimeData(source);
-    return;
-  }
-  const QString fitting = Truncated(text, Room());
+  const QString fitting = Truncated(source->text(), Room());
   if (fitting.isEmpty()) return;
-  QMimeData cut;
-  cut.setText(fitting);
-  QPlainTextEdit::insertFromMimeData(&cut);
+  QMimeData copy;
+  copy.setText(fitting);
+  QPlainTextEdit::insertFromMimeData(&copy);
 }
 
 SpinEdit::SpinEdit(QWidget* parent, const QRect& geometry, int minimum, int maximum, int value) : QSpinBox(parent) {
