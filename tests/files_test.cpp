@@ -53,9 +53,13 @@ TEST(GrilleFileSave, WritesTheExactBytesUnderTheNameEndingInTxt) {
 }
 
 TEST(GrilleFileSave, TxtIsAppendedOnlyWhereTheNameLacksIt) {
-  const std::pair<std::string, std::string> rows[] = {
-      {"g1", "g1.txt"},         {"g1.txt", "g1.txt"},       {"g1.TXT", "g1.TXT"}, {"dir/g1.txt", "dir/g1.txt"},
-      {"g1.txt.bak", "g1.txt.bak.txt"}, {".txt", ".txt.txt"}, {"g1txt", "g1txt.txt"}};
+  const std::pair<std::string, std::string> rows[] = {{"g1", "g1.txt"},
+                                                      {"g1.txt", "g1.txt"},
+                                                      {"g1.TXT", "g1.TXT"},
+                                                      {"dir/g1.txt", "dir/g1.txt"},
+                                                      {"g1.txt.bak", "g1.txt.bak.txt"},
+                                                      {".txt", ".txt.txt"},
+                                                      {"g1txt", "g1txt.txt"}};
   for (const auto& [chosen, written] : rows) EXPECT_EQ(GrilleFileName(chosen), written) << chosen;
 }
 

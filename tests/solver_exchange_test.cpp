@@ -284,19 +284,17 @@ TEST_P(ResultFailure, ShowsTheMessageAndChangesNothing) {
   EXPECT_EQ(f.engine.FSolverGrille, "old");
 }
 
-INSTANTIATE_TEST_SUITE_P(Exchange, ResultFailure,
-                         ::testing::Values(BadAnswer{"Missing", std::nullopt},
-                                           BadAnswer{"OurOwnQueryUnanswered", "QUERY"}, BadAnswer{"Empty", ""},
-                                           BadAnswer{"CodeOneShort", "012301230123012\r\nplain\r\n"},
-                                           BadAnswer{"DigitFour", "0123012301230124\r\nplain\r\n"},
-                                           BadAnswer{"Letter", "012301230123012x\r\nplain\r\n"},
-                                           BadAnswer{"BlankInsideCode", "01230123 01230123\r\nplain\r\n"},
-                                           BadAnswer{"PlainTextFirst", "\r\n0123012301230123\r\n"},
-                                           BadAnswer{"PlainTextLongerThanTheGrid",
-                                                     "0123012301230123\r\n" + std::string(65, 'A') + "\r\n"},
-                                           BadAnswer{"HugePlainText",
-                                                     "0123012301230123\r\n" + std::string(500'000, 'A') + "\r\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Exchange, ResultFailure,
+    ::testing::Values(BadAnswer{"Missing", std::nullopt}, BadAnswer{"OurOwnQueryUnanswered", "QUERY"},
+                      BadAnswer{"Empty", ""}, BadAnswer{"CodeOneShort", "012301230123012\r\nplain\r\n"},
+                      BadAnswer{"DigitFour", "0123012301230124\r\nplain\r\n"},
+                      BadAnswer{"Letter", "012301230123012x\r\nplain\r\n"},
+                      BadAnswer{"BlankInsideCode", "01230123 01230123\r\nplain\r\n"},
+                      BadAnswer{"PlainTextFirst", "\r\n0123012301230123\r\n"},
+                      BadAnswer{"PlainTextLongerThanTheGrid", "0123012301230123\r\n" + std::string(65, 'A') + "\r\n"},
+                      BadAnswer{"HugePlainText", "0123012301230123\r\n" + std::string(500'000, 'A') + "\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SolverResult, PlainTextMayFillTheGridOrTheLongerCipherTextSent) {
   struct Row {

@@ -62,8 +62,8 @@ class ModalDriver : public QObject {
         handled_[dialog].start();
         // Queued: what the dialog does on Enter may open a box of its own,
         // which this poll must be free to answer.
-        QMetaObject::invokeMethod(dialog, [this, dialog] { onDialog ? onDialog(dialog) : TypeAndEnter(dialog); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            dialog, [this, dialog] { onDialog ? onDialog(dialog) : TypeAndEnter(dialog); }, Qt::QueuedConnection);
       } else if (handled->second.elapsed() > 500) {
         seen << "still open";
         dialog->reject();
@@ -101,9 +101,12 @@ class SaveDialogTest : public QObject {
   void savesUnderTheTypedName_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("an existing name with .txt") << "g1.txt" << "g1.txt";
-    QTest::newRow("an existing name without .txt") << "g1" << "g1.txt";
-    QTest::newRow("a new name") << "new" << "new.txt";
+    QTest::newRow("an existing name with .txt") << "g1.txt"
+                                                << "g1.txt";
+    QTest::newRow("an existing name without .txt") << "g1"
+                                                   << "g1.txt";
+    QTest::newRow("a new name") << "new"
+                                << "new.txt";
   }
   void savesUnderTheTypedName() {
     QFETCH(QString, typed);
@@ -134,8 +137,7 @@ class OpenDialogTest : public QObject {
     const grille::CellMap before = form.Mriezka->FCells;
     ModalDriver driver(InFolder(folder, "missing.txt"));
     form.Button2->click();
-    QCOMPARE(driver.seen,
-             (QStringList{"dialog Otvoriť", "box " + kCaption + ": " + grille::kLoadFailedMessage}));
+    QCOMPARE(driver.seen, (QStringList{"dialog Otvoriť", "box " + kCaption + ": " + grille::kLoadFailedMessage}));
     QVERIFY(form.Mriezka->FCells == before);
   }
 
@@ -180,10 +182,9 @@ class DialogTextsTest : public QObject {
   }
 
   static QStringList EnglishAmong(const QStringList& texts) {
-    const QStringList english = {"Look in", "File name", "Files of type", "All Files", "Open", "Save",
-                                 "Cancel",  "Back",      "Forward",       "Parent",    "Create", "List View",
-                                 "Detail View", "Name",      "Size",          "Type",      "Date Modified",
-                                 "Folder"};
+    const QStringList english = {"Look in",     "File name", "Files of type", "All Files", "Open",          "Save",
+                                 "Cancel",      "Back",      "Forward",       "Parent",    "Create",        "List View",
+                                 "Detail View", "Name",      "Size",          "Type",      "Date Modified", "Folder"};
     QStringList found;
     for (const QString& t : texts)
       for (const QString& word : english)
@@ -214,7 +215,8 @@ class DialogTextsTest : public QObject {
       texts = TextsOn(dialog);
       dialog->reject();
     };
-    const auto answer = save ? dialogs.SaveFileName(folder.path().string()) : dialogs.OpenFileName(folder.path().string());
+    const auto answer =
+        save ? dialogs.SaveFileName(folder.path().string()) : dialogs.OpenFileName(folder.path().string());
     QVERIFY(!answer);
     QVERIFY(texts.contains(QString(grille::ui::kAllFilesFilter)));
     QVERIFY(texts.contains("priecinok") && texts.contains("Priečinok"));

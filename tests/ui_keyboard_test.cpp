@@ -65,10 +65,14 @@ class DirectionPairTest : public QObject {
     QTest::addColumn<QString>("selectFirst");
     QTest::addColumn<QString>("click");
     QTest::addColumn<bool>("encrypting");
-    QTest::newRow("the selected Šifrujem") << "RadioButton1" << "RadioButton1" << true;
-    QTest::newRow("the selected Dešifrujem") << "RadioButton2" << "RadioButton2" << false;
-    QTest::newRow("Dešifrujem while Šifrujem") << "RadioButton1" << "RadioButton2" << false;
-    QTest::newRow("Šifrujem while Dešifrujem") << "RadioButton2" << "RadioButton1" << true;
+    QTest::newRow("the selected Šifrujem") << "RadioButton1"
+                                           << "RadioButton1" << true;
+    QTest::newRow("the selected Dešifrujem") << "RadioButton2"
+                                             << "RadioButton2" << false;
+    QTest::newRow("Dešifrujem while Šifrujem") << "RadioButton1"
+                                               << "RadioButton2" << false;
+    QTest::newRow("Šifrujem while Dešifrujem") << "RadioButton2"
+                                               << "RadioButton1" << true;
   }
   void clickingAnyButtonLeavesOneSelected() {
     QFETCH(QString, selectFirst);
@@ -168,15 +172,15 @@ class TabWalkTest : public QObject {
   void tabWalksTheOrder_data() {
     QTest::addColumn<QStringList>("select");
     QTest::addColumn<QStringList>("expected");
-    const QStringList head = {"Memo1",  "Memo2",   "Button1",   "Button2", "Button3",  "Button4",   "Button5",
-                              "Button6", "CheckBox1", "Button7", "CheckBox2", "SpinEdit2"};
+    const QStringList head = {"Memo1",   "Memo2",   "Button1",   "Button2", "Button3",   "Button4",
+                              "Button5", "Button6", "CheckBox1", "Button7", "CheckBox2", "SpinEdit2"};
     QTest::newRow("defaults") << QStringList{}
-                              << head + QStringList{"RadioButton1", "Button8", "RadioButton4", "RadioButton5",
-                                                    "Button9", "Button10", "SpinEdit1", "Memo1"};
+                              << head + QStringList{"RadioButton1", "Button8",  "RadioButton4", "RadioButton5",
+                                                    "Button9",      "Button10", "SpinEdit1",    "Memo1"};
     QTest::newRow("other buttons selected")
         << QStringList{"RadioButton2", "RadioButton3", "RadioButton6"}
-        << head + QStringList{"RadioButton2", "Button8", "RadioButton3", "RadioButton6",
-                              "Button9", "Button10", "SpinEdit1", "Memo1"};
+        << head + QStringList{"RadioButton2", "Button8",  "RadioButton3", "RadioButton6",
+                              "Button9",      "Button10", "SpinEdit1",    "Memo1"};
   }
   void tabWalksTheOrder() {
     QFETCH(QStringList, select);
@@ -228,8 +232,7 @@ class ControlByteTest : public QObject {
     w.form.Memo1->setFocus();
     w.form.Memo1->selectAll();
     QTest::keyClick(w.form.Memo1, Qt::Key_V, Qt::ControlModifier);
-    return {w.form.Image0->Bitmap(), w.form.Image90->Bitmap(), w.form.Image180->Bitmap(),
-            w.form.Image270->Bitmap()};
+    return {w.form.Image0->Bitmap(), w.form.Image90->Bitmap(), w.form.Image180->Bitmap(), w.form.Image270->Bitmap()};
   }
 
  private slots:

@@ -583,8 +583,7 @@ class RandomStartTest : public QObject {
   }
 
   void everyStartDrawsOtherGrilles() {
-    QVERIFY(FirstRandomGrille(grille::ui::RandomStart::Entropy) !=
-            FirstRandomGrille(grille::ui::RandomStart::Entropy));
+    QVERIFY(FirstRandomGrille(grille::ui::RandomStart::Entropy) != FirstRandomGrille(grille::ui::RandomStart::Entropy));
   }
 
   void fixedSeedDrawsTheSameGrillesAfterEveryStart() {

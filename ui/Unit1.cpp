@@ -173,11 +173,12 @@ void TForm1::SetTabOrder() {
 // moment is passed over.
 std::vector<QWidget*> TForm1::TabStops() const {
   const auto selected = [](QRadioButton* a, QRadioButton* b) -> QWidget* { return b->isChecked() ? b : a; };
-  const std::vector<QWidget*> order = {
-      SpinEdit1, Memo1,     Memo2,   Button1,   Button2,
-      Button3,   Button4,   Button5, Button6,   CheckBox1,
-      Button7,   CheckBox2, SpinEdit2, selected(RadioButton1, RadioButton2), Button8,
-      selected(RadioButton4, RadioButton3), selected(RadioButton5, RadioButton6), Button9, Button10};
+  QWidget* const direction = selected(RadioButton1, RadioButton2);
+  QWidget* const scoring = selected(RadioButton4, RadioButton3);
+  QWidget* const search = selected(RadioButton5, RadioButton6);
+  const std::vector<QWidget*> order = {SpinEdit1, Memo1,   Memo2,     Button1, Button2,   Button3,   Button4,
+                                       Button5,   Button6, CheckBox1, Button7, CheckBox2, SpinEdit2, direction,
+                                       Button8,   scoring, search,    Button9, Button10};
   std::vector<QWidget*> stops;
   for (QWidget* w : order)
     if (w->isVisibleTo(this) && w->isEnabled()) stops.push_back(w);
