@@ -1,5 +1,7 @@
 #include "files/solver_exchange.h"
 
+#include <algorithm>
+
 #include "engine/mriezka.h"
 #include "engine/transposition.h"
 #include "files/decimal.h"
@@ -136,6 +138,15 @@ std::string_view AskedCipherText(std::string_view queryWritten, const TMriezka& 
   return lines.size() > 1 ? lines[1] : std::string_view(engine.FCipherText);
 }
 
+// The plain text of an answer is the cipher text sent, transposed: no longer
+// than the grid, or than that cipher text where it was longer. Anything
+// more is no answer to this query, and would stall the text box it goes to.
+std::size_t LongestPlainText(std::string_view queryWritten, const TMriezka& engine) {
+  const auto lines = SplitLines(queryWritten);
+  const std::size_t sent = lines.size() > 1 ? lines[1].size() : engine.FCipherText.size();
+  return std::max(sent, static_cast<std::size_t>(engine.FSize) * static_cast<std::size_t>(engine.FSize));
+}
+
 }  // namespace
 
 bool AnswersCipherText(const ParsedResult& result, std::string_view cipherText, int n, bool fixedCentre) {
@@ -150,7 +161,8 @@ bool ReadSolverResult(TMriezka& engine, std::string_view queryWritten) {
   ParsedResult result;
   if (good) {
     result = ParseSolverResult(*bytes, engine.FSize);
-    good = result.ok() &&
+    // The length first: a huge answer is refused before it is compared.
+    good = result.ok() && result.plainText.size() <= LongestPlainText(queryWritten, engine) &&
            AnswersCipherText(result, AskedCipherText(queryWritten, engine), engine.FSize, engine.FFixedCentre);
   }
   if (!good) {

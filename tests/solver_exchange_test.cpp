@@ -303,8 +303,27 @@ INSTANTIATE_TEST_SUITE_P(
                       BadAnswer{"Letter", "012301230123012x\r\nplain\r\n"},
                       BadAnswer{"BlankInsideCode", "01230123 01230123\r\nplain\r\n"},
                       BadAnswer{"PlainTextFirst", "\r\n0123012301230123\r\n"},
-                      BadAnswer{"AnswerToAnotherCipherText", "0123012301230123\r\n" + std::string(64, 'b') + "\r\n"}),
+                      BadAnswer{"AnswerToAnotherCipherText", "0123012301230123\r\n" + std::string(64, 'b') + "\r\n"},
+                      BadAnswer{"PlainTextLongerThanTheGrid", "0123012301230123\r\n" + std::string(65, 'A') + "\r\n"},
+                      BadAnswer{"HugePlainText", "0123012301230123\r\n" + std::string(500'000, 'A') + "\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolverResult, PlainTextMayFillTheGridOrTheLongerCipherTextSent) {
+  // A cipher text of one letter gives the same letters back under any
+  // grille, so only the length decides here.
+  struct Row {
+    std::size_t cipherBytes, plainBytes;
+    bool accepted;
+  } rows[] = {{64, 64, true}, {64, 65, false}, {100, 100, true}, {100, 101, false}};
+  for (const Row& row : rows) {
+    ExchangeFixture f;  // N = 8
+    f.engine.FCipherText = std::string(row.cipherBytes, 'C');
+    const std::string query = *WriteSolverQuery(f.engine, 2);
+    WriteBytes("out.txt", "0123012301230123\r\n" + std::string(row.plainBytes, 'C') + "\r\n");
+    EXPECT_EQ(ReadSolverResult(f.engine, query), row.accepted) << row.cipherBytes << " " << row.plainBytes;
+    EXPECT_EQ(f.engine.FPlainText.size(), row.accepted ? row.plainBytes : std::string("before").size());
+  }
+}
 
 TEST(SolverResult, AnswerToTheQueryAsWrittenIsTakenAfterTheBoxesChanged) {
   // The window handles events while the solver runs; the answer belongs to

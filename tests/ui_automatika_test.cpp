@@ -107,6 +107,12 @@ class AutomatikaTest : public QObject {
     QTest::newRow("removes out.txt") << "rm out.txt\n" << grille::kResultFailedMessage;
     QTest::newRow("answers another cipher text")
         << "printf '0123012\\r\\nINY TEXT\\r\\n' > out.txt\n" << grille::kResultFailedMessage;
+    // N = 5: the grid shows 25 bytes and the cipher text sent is as long.
+    QTest::newRow("plain text one byte too long")
+        << "printf '0123012\\r\\n%026d\\r\\n' 0 > out.txt\n" << grille::kResultFailedMessage;
+    QTest::newRow("a 500,000-byte plain text")
+        << "{ printf '0123012\\r\\n'; head -c 500000 /dev/zero | tr '\\0' A; printf '\\r\\n'; } > out.txt\n"
+        << grille::kResultFailedMessage;
   }
   void badAnswerChangesNothing() {
     QFETCH(QString, solver);
@@ -118,6 +124,7 @@ class AutomatikaTest : public QObject {
     QCOMPARE(dialogs_->shown, std::vector<std::string>{message.toStdString()});
     QVERIFY(engine().FCells == before);
     QCOMPARE(engine().FPlainText, plainBefore);
+    QCOMPARE(upperBox(), std::vector<std::string>{grille::Trim(plainBefore)});
   }
 
   void solverThatCannotStart_data() {
