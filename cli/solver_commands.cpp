@@ -121,7 +121,7 @@ constexpr const char* kSolveHelp =
     "usage: grille solve [OPTIONS] [CIPHER]\n"
     "Recovers the grille of a cipher text (from CIPHER or standard input) and prints\n"
     "the grille code and the plain text, one line each.\n"
-    "  --size N             grid size 4..15 (default: the smallest grid that holds the text)\n"
+    "  --size N             grid size 4..30 (default: the smallest grid that holds the text)\n"
     "  --mode bf|hc         exhaustive search or heuristic search (default hc)\n"
     "  --score trigrams|dictionary   scoring (default trigrams)\n"
     "  --trigrams FILE      letter statistics (default data/analyzaSK.txt)\n"
@@ -175,8 +175,8 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
       if (!hasValue) return bad(a + " needs a value");
       const std::string v = value();
       if (a == "--size") {
-        size = ParseInt(v, kMinSize, kMaxSize);
-        if (!size) return bad("--size must be a whole number from 4 to 15, not '" + v + "'");
+        size = ParseInt(v, kMinSize, kMaxCommandLineSize);
+        if (!size) return bad("--size must be a whole number from 4 to 30, not '" + v + "'");
       } else if (a == "--mode") {
         if (v != "bf" && v != "hc") return bad("--mode must be bf or hc, not '" + v + "'");
         request.search = v == "bf" ? solver::SearchMode::kExhaustive : solver::SearchMode::kHeuristic;
@@ -207,7 +207,7 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
   if (!cipher) cipher = JoinLines(in);
   if (cipher->empty()) return bad("the cipher text is empty");
   if (!size) size = solver::SizeForLength(cipher->size());
-  if (!size) return bad("the cipher text is longer than 15 x 15 letters; give --size");
+  if (!size) return bad("the cipher text is longer than 30 x 30 letters; give --size");
   const Loaded loaded = LoadScoring(request.scoring, statisticsPath, dictionaryPath);
   if (!loaded.model) {
     err << "grille solve: " << loaded.error << "\n";
@@ -320,7 +320,7 @@ int RunStats(const Args& args, std::istream& in, std::ostream& out, std::ostream
     else
       text = ReadWholeFile(path);
     if (!text) return bad("cannot read '" + path + "'");
-    solver::CountNgrams(solver::NormalizeText(*text), order, counts);
+    solver::CountCorpus(*text, order, counts);
   }
   const std::string file = solver::FormatStatistics(counts, static_cast<std::uint64_t>(minCount));
   if (output) {

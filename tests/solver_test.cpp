@@ -75,8 +75,22 @@ TEST(Statistics, FileRoundTripAndBadLines) {
   ASSERT_TRUE(parsed.counts);
   EXPECT_EQ(parsed.counts->counts, counts.counts);
   EXPECT_EQ(parsed.counts->maxOrder, 3);
-  for (const char* bad : {"abc\n", "ab x\n", "abcdef 3\n", "# only a comment\n", "ab 3 4\n"})
-    EXPECT_FALSE(ParseStatistics(bad).counts) << bad;
+  // The count is the last word; everything before its blank is the n-gram,
+  // spaces included.
+  const auto spaced = ParseStatistics("# typed text\n  7\ne  5\na b 3\n");
+  ASSERT_TRUE(spaced.counts);
+  EXPECT_EQ(spaced.counts->counts, (std::unordered_map<std::string, std::uint64_t>{{" ", 7}, {"e ", 5}, {"a b", 3}}));
+  const std::pair<const char*, const char*> bad[] = {{"abc\n", "line 1 "},
+                                                     {"# counts\nab x\n", "line 2 "},
+                                                     {"a 1\r\nb 2\r\nabcdef 3\r\n", "line 3 "},
+                                                     {"a 1\n 3\n", "line 2 "},
+                                                     {"a 99999999999999999999999\n", "line 1 "},
+                                                     {"# only a comment\n", "no n-gram"}};
+  for (const auto& [file, reason] : bad) {
+    const auto parsed = ParseStatistics(file);
+    EXPECT_FALSE(parsed.counts) << file;
+    EXPECT_NE(parsed.error.find(reason), std::string::npos) << parsed.error;
+  }
 }
 
 TEST(Model, PaddingBelongsAtTheEnd) {
@@ -157,8 +171,8 @@ TEST_P(ExhaustiveSearchCases, FindsTheBestGrilleAndThePlainText) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ExhaustiveSearchCases,
                          ::testing::Values(SmallCase{"N4", 4, false, "attackatdawnnow"},
-                                           SmallCase{"N5FreeCentre", 5, false, "meetmeatthebridgetonight"},
-                                           SmallCase{"N5FixedCentre", 5, true, "meetmeatthebridgetonight"},
+                                           SmallCase{"N5FreeCentreTyped", 5, false, "Meet me at the bridge."},
+                                           SmallCase{"N5FixedCentreTyped", 5, true, "Meet me at the bridge."},
                                            SmallCase{"N6", 6, false, "thekingwillarriveonmondaymorning"},
                                            SmallCase{"N7FixedCentre", 7, true,
                                                      "wewillholdthenorthernpassuntilthesecond"}),
