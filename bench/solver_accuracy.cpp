@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
             r.dictionary = lang.dictionary.get();
             r.convention = o.convention;
             r.turn = o.turn;
-            r.tryEveryConvention = o.any;
+            r.anyConvention = r.anyTurn = o.any;
             const auto started = std::chrono::steady_clock::now();
             const auto result = Solve(r);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

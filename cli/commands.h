@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace grille::cli {
+#include "cli/options.h"
 
-using Args = std::vector<std::string>;
+namespace grille::cli {
 
 int RunEncrypt(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunDecrypt(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "files/excerpt.h"
 
 namespace grille::cli {
 
@@ -31,7 +32,7 @@ void PrintUsage(std::ostream& out) {
 
 int RunCommandLine(const Args& words, std::istream& in, std::ostream& out, std::ostream& err) {
   if (words.empty()) {
-    PrintUsage(err);
+    err << "usage: grille COMMAND [ARGS] (try 'grille --help' for the commands)\n";
     return 2;
   }
   if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
@@ -40,7 +41,7 @@ int RunCommandLine(const Args& words, std::istream& in, std::ostream& out, std::
   }
   for (const auto& c : kSubcommands)
     if (words[0] == c.name) return c.run(Args(words.begin() + 1, words.end()), in, out, err);
-  err << "grille: unknown command '" << words[0] << "' (try 'grille --help')\n";
+  err << "grille: unknown command " << QuotedExcerpt(words[0]) << " (try 'grille --help')\n";
   return 2;
 }
 

@@ -8,13 +8,12 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "engine/editing.h"
 #include "engine/transposition.h"
 #include "files/decimal.h"
@@ -25,68 +24,13 @@ namespace grille::cli {
 
 namespace {
 
-struct AcceptedOptions {
-  std::set<std::string> takingValues;  // --name VALUE or --name=VALUE
-  std::set<std::string> flags;
-  std::size_t maxPositional = 0;
-};
-
-struct Options {
-  std::map<std::string, std::string> values;
-  std::set<std::string> flags;
-  std::vector<std::string> positional;
-  bool help = false;
-  std::string error;
-};
-
-Options ParseOptions(const Args& args, const AcceptedOptions& accepted) {
-  Options o;
-  bool onlyPositional = false;
-  for (std::size_t i = 0; i < args.size() && o.error.empty(); ++i) {
-    const std::string& word = args[i];
-    if (onlyPositional || word.size() < 2 || word[0] != '-') {
-      if (o.positional.size() == accepted.maxPositional)
-        o.error = accepted.maxPositional == 0 ? "unexpected argument '" + word + "'"
-                                              : "too many arguments (quote a text that holds spaces)";
-      else
-        o.positional.push_back(word);
-      continue;
-    }
-    if (word == "--") {
-      onlyPositional = true;
-      continue;
-    }
-    if (word == "--help" || word == "-h") {
-      o.help = true;
-      continue;
-    }
-    const std::size_t equals = word.find('=');
-    const std::string name = word.substr(0, equals);
-    if (accepted.flags.count(name) && equals == std::string::npos) {
-      o.flags.insert(name);
-    } else if (accepted.takingValues.count(name)) {
-      if (o.values.count(name))
-        o.error = name + " given twice";
-      else if (equals != std::string::npos)
-        o.values[name] = word.substr(equals + 1);
-      else if (i + 1 < args.size())
-        o.values[name] = args[++i];
-      else
-        o.error = name + " needs a value";
-    } else {
-      o.error = "unknown option '" + word + "'";
-    }
-  }
-  return o;
-}
-
 int Fail(std::ostream& err, std::string_view command, const std::string& message) {
   err << "grille " << command << ": " << message << "\n";
   return 2;
 }
 
 // The grille file named by --grille, read and checked as "Načítaj" does.
-std::optional<CellMap> ReadGrille(const Options& o, std::string& error) {
+std::optional<CellMap> ReadGrille(const ParsedOptions& o, std::string& error) {
   const auto path = o.values.find("--grille");
   if (path == o.values.end()) {
     error = "--grille FILE is required";
@@ -97,7 +41,7 @@ std::optional<CellMap> ReadGrille(const Options& o, std::string& error) {
     error = "cannot read the grille file '" + path->second + "'";
     return std::nullopt;
   }
-  ParsedGrille grille = ParseGrilleFile(*bytes);
+  ParsedGrille grille = ParseGrilleFile(*bytes, kMaxCommandLineSize);
   if (!grille.ok()) {
     error = "'" + path->second + "' is no grille file: " + grille.error;
     return std::nullopt;
@@ -107,7 +51,7 @@ std::optional<CellMap> ReadGrille(const Options& o, std::string& error) {
 
 // The text argument, or standard input, with its lines joined as the
 // window's text box joins them.
-std::string SourceText(const Options& o, std::istream& in) {
+std::string SourceText(const ParsedOptions& o, std::istream& in) {
   const std::string all = o.positional.empty()
                               ? std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}
                               : o.positional[0];
@@ -117,25 +61,30 @@ std::string SourceText(const Options& o, std::istream& in) {
 }
 
 constexpr std::string_view kEncryptHelp =
-    "usage: grille encrypt --grille FILE [TEXT]\n"
+    "usage: grille encrypt --grille FILE [--convention read|write] [--turn cw|ccw] [TEXT]\n"
     "\n"
     "Lays TEXT or standard input (its lines joined without separators) on the\n"
     "grid row by row and reads it through the holes of positions 0, 1, 2, 3.\n"
     "Prints the cipher text, trimmed, as the window's lower box shows it.\n"
-    "FILE is a grille file as the window saves it.\n";
+    "FILE is a grille file as the window saves it (sizes 4..30).\n"
+    "--convention write writes the text into the holes, position after position,\n"
+    "and reads the grid row by row, as most other tools do; --turn ccw turns the\n"
+    "card anticlockwise (the defaults, read and cw, are this tool's own).\n";
 
 constexpr std::string_view kDecryptHelp =
-    "usage: grille decrypt --grille FILE [TEXT]\n"
+    "usage: grille decrypt --grille FILE [--convention read|write] [--turn cw|ccw] [TEXT]\n"
     "\n"
     "Writes the cipher text TEXT or standard input (its lines joined without\n"
     "separators) back through the holes of positions 0, 1, 2, 3 and prints the\n"
     "plain text, trimmed, as the window's upper box shows it.\n"
-    "FILE is a grille file as the window saves it.\n";
+    "FILE is a grille file as the window saves it (sizes 4..30).\n"
+    "--convention and --turn as for 'grille encrypt': the cipher text is then the\n"
+    "grid row by row, and the plain text is read through the holes.\n";
 
 constexpr std::string_view kRandomHelp =
     "usage: grille random --size N [--fixed-centre] [--seed S]\n"
     "\n"
-    "Writes a complete random grille of size N (4..15) to standard output in\n"
+    "Writes a complete random grille of size N (4..30) to standard output in\n"
     "the grille file format. Without --seed it is the grille that the window's\n"
     "first \"Nahodne\" gives after a start at that size; --seed S (0..4294967295)\n"
     "draws another. --fixed-centre keeps the centre of an odd grid as a new\n"
@@ -149,19 +98,23 @@ constexpr std::string_view kShowHelp =
 
 int Transpose(const Args& args, std::istream& in, std::ostream& out, std::ostream& err, bool encrypting) {
   const std::string_view command = encrypting ? "encrypt" : "decrypt";
-  const Options o = ParseOptions(args, {{"--grille"}, {}, 1});
+  const ParsedOptions o = ParseOptions(args, {{"--grille", "--convention", "--turn"}, {}, 1});
   if (o.help) {
     out << (encrypting ? kEncryptHelp : kDecryptHelp);
     return 0;
   }
   if (!o.error.empty()) return Fail(err, command, o.error);
   std::string error;
+  const auto convention = ChoiceOption(o, "--convention", {"read", "write"}, "read", error);
+  const auto turn = ChoiceOption(o, "--turn", {"cw", "ccw"}, "cw", error);
+  if (!error.empty()) return Fail(err, command, error);
   const auto cells = ReadGrille(o, error);
   if (!cells) return Fail(err, command, error);
   const int n = cells->size();
   const std::string source = PadToGrid(SourceText(o, in), n);
-  const auto holes = HoleSequence(*cells);
-  const std::string result = encrypting ? Encipher(source, holes, n) : Decipher(source, holes, n);
+  const Convention c = *convention == "write" ? Convention::kWrite : Convention::kRead;
+  const Turn t = *turn == "ccw" ? Turn::kAnticlockwise : Turn::kClockwise;
+  const std::string result = encrypting ? Encrypt(source, *cells, c, t) : Decrypt(source, *cells, c, t);
   out << Trim(result) << "\n";
   return 0;
 }
@@ -201,33 +154,29 @@ int RunDecrypt(const Args& args, std::istream& in, std::ostream& out, std::ostre
 }
 
 int RunRandom(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
-  const Options o = ParseOptions(args, {{"--size", "--seed"}, {"--fixed-centre"}, 0});
+  const ParsedOptions o = ParseOptions(args, {{"--size", "--seed"}, {"--fixed-centre"}, 0});
   if (o.help) {
     out << kRandomHelp;
     return 0;
   }
   if (!o.error.empty()) return Fail(err, "random", o.error);
-  const auto size = o.values.find("--size");
-  if (size == o.values.end()) return Fail(err, "random", "--size N is required");
-  const auto n = ParseDecimal(size->second, kMinSize, kMaxSize);
-  if (!n) return Fail(err, "random", "--size must be a whole number from 4 to 15, not '" + size->second + "'");
-  RandomSource random;
-  if (const auto seed = o.values.find("--seed"); seed != o.values.end()) {
-    const auto value = ParseDecimal(seed->second, 0, UINT32_MAX);
-    if (!value) return Fail(err, "random", "--seed must be a whole number from 0 to 4294967295");
-    random = RandomSource(static_cast<std::uint32_t>(*value));
-  }
+  if (!o.Has("--size")) return Fail(err, "random", "--size N is required");
+  std::string error;
+  const auto n = WholeNumberOption(o, "--size", kMinSize, kMaxCommandLineSize, 0, error);
+  const auto seed = WholeNumberOption(o, "--seed", 0, UINT32_MAX, 0, error);
+  if (!error.empty()) return Fail(err, "random", error);
+  RandomSource random = o.Has("--seed") ? RandomSource(static_cast<std::uint32_t>(*seed)) : RandomSource();
   // A new grid of an odd size has its centre open in position 0, which the
   // fixed centre keeps.
   CellMap cells(static_cast<int>(*n), kClosed);
   if (HasCentre(cells.size())) cells[cells.size() / 2][cells.size() / 2] = 0;
-  RandomGrille(cells, o.flags.count("--fixed-centre") > 0, random);
+  RandomGrille(cells, o.Flag("--fixed-centre"), random);
   out << FormatGrilleFile(cells);
   return 0;
 }
 
 int RunShow(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
-  const Options o = ParseOptions(args, {{"--grille"}, {}, 0});
+  const ParsedOptions o = ParseOptions(args, {{"--grille"}, {}, 0});
   if (o.help) {
     out << kShowHelp;
     return 0;

@@ -14,8 +14,10 @@
 #include <thread>
 
 #include "cli/commands.h"
-#include "files/decimal.h"
+#include "engine/mriezka.h"
+#include "files/excerpt.h"
 #include "files/file_bytes.h"
+#include "files/solver_exchange.h"
 #include "solver/dictionary.h"
 #include "solver/exchange.h"
 #include "solver/letters.h"
@@ -49,12 +51,6 @@ void StopOnSignals() {
 
 int DefaultThreads() {
   return std::max(1u, std::thread::hardware_concurrency());
-}
-
-std::optional<int> ParseInt(const std::string& text, int low, int high) {
-  const auto value = ParseDecimal(text, low, high);
-  if (!value) return std::nullopt;
-  return static_cast<int>(*value);
 }
 
 std::optional<double> ParseSeconds(const std::string& text) {
@@ -128,13 +124,62 @@ constexpr const char* kSolveHelp =
     "  --dictionary FILE    word list, one word a line (default data/slovnikSK.txt)\n"
     "  --fixed-centre       the centre of an odd grid is fixed in position 0\n"
     "  --seconds S          time limit of the heuristic search (default 5)\n"
-    "  --threads K          threads to use (default: every core)\n";
+    "  --threads K          threads to use (default: every core)\n"
+    "  --convention read|write|any   read: the cipher is the grid read through the holes\n"
+    "                       (this tool's own, the default); write: the plain text was\n"
+    "                       written into the holes and the grid read row by row\n"
+    "  --turn cw|ccw|any    the way the card turns (default cw, as on the screen)\n"
+    "With 'any' the search tries each way and names the one it picked on standard\n"
+    "error. The grille code printed decrypts the cipher with the same options.\n"
+    "Standard error also tells how sure the answer is: its score per letter by the\n"
+    "statistics against what the language's own texts score.\n";
+
+constexpr const char* kExchangeHelp =
+    "usage: grille exchange [--file PATH] [--threads K]\n"
+    "Answers the window's solver query: reads the seven-line query from out.txt in the\n"
+    "working folder (or PATH), solves it and replaces the file by the grille code and\n"
+    "the plain text. A query it cannot read leaves the file as it was.\n";
+
+constexpr const char* kStatsHelp =
+    "usage: grille stats [--order K] [--min-count M] [--output FILE] CORPUS...\n"
+    "Builds a text statistics file from texts ('-' reads standard input): counts of\n"
+    "the n-grams of 1 to K bytes (default 4) of the text as typed (letters lower-cased,\n"
+    "digits as 0, punctuation, one space between words) and of its letters alone;\n"
+    "n-grams of 3 bytes or more seen fewer than M times (default 2) are left out.\n"
+    "Writes to standard output unless --output names a file.\n";
+
+int Refuse(std::ostream& err, std::string_view command, const std::string& message) {
+  err << "grille " << command << ": " << message << "\n";
+  return 2;
+}
 
 // The time limit counts from the start of the command, so loading the
 // files (two seconds for a large word list) comes out of it.
 std::chrono::milliseconds TimeLeft(std::chrono::milliseconds limit, std::chrono::steady_clock::time_point started) {
   const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   return std::max(std::chrono::milliseconds(0), limit - spent);
+}
+
+std::string Seconds(std::chrono::steady_clock::duration d) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", std::chrono::duration<double>(d).count());
+  return text;
+}
+
+// How sure the answer is, and the way the search picked when it was told
+// to try every way.
+void ReportAnswer(const solver::SolveRequest& request, const solver::SolveResult& result, std::ostream& err) {
+  if (request.anyConvention || request.anyTurn)
+    err << "grille solve: picked --convention " << (result.convention == Convention::kWrite ? "write" : "read")
+        << " --turn " << (result.turn == Turn::kAnticlockwise ? "ccw" : "cw") << "\n";
+  char line[160];
+  const double gap = result.languagePerLetter - result.scorePerLetter;
+  std::snprintf(line, sizeof line, "grille solve: score per letter %.2f, the language's texts %.2f (%s)\n",
+                result.scorePerLetter, result.languagePerLetter,
+                gap <= 0.35 ? "as good as its texts: most likely right"
+                : gap <= 0.8 ? "a little worse than its texts: check it"
+                             : "far worse than its texts: most likely wrong");
+  err << line;
 }
 
 // Runs the search with the loaded scoring, its progress on err; SIGINT and
@@ -152,100 +197,78 @@ solver::SolveResult SolveWith(solver::SolveRequest& request, const Loaded& loade
 
 int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
   const auto started = std::chrono::steady_clock::now();
+  const ParsedOptions o = ParseOptions(
+      args,
+      {{"--size", "--mode", "--score", "--trigrams", "--dictionary", "--seconds", "--threads", "--convention", "--turn"},
+       {"--fixed-centre"},
+       1});
+  if (o.help) {
+    out << kSolveHelp;
+    return 0;
+  }
+  if (!o.ok()) return Refuse(err, "solve", o.error);
+  std::string error;
+  const auto size = WholeNumberOption(o, "--size", kMinSize, kMaxCommandLineSize, 0, error);
+  const auto convention = ChoiceOption(o, "--convention", {"read", "write", "any"}, "read", error);
+  const auto turn = ChoiceOption(o, "--turn", {"cw", "ccw", "any"}, "cw", error);
+  const auto mode = ChoiceOption(o, "--mode", {"bf", "hc"}, "hc", error);
+  const auto score = ChoiceOption(o, "--score", {"trigrams", "dictionary"}, "trigrams", error);
+  const auto threads = WholeNumberOption(o, "--threads", 1, 1024, DefaultThreads(), error);
+  const auto seconds = ParseSeconds(o.ValueOr("--seconds", "5"));
+  if (!seconds && error.empty())
+    error = "--seconds must be a number of seconds, not " + QuotedExcerpt(o.values.at("--seconds"));
+  if (!error.empty()) return Refuse(err, "solve", error);
   solver::SolveRequest request;
-  request.threads = DefaultThreads();
-  std::optional<int> size;
-  std::optional<std::string> cipher;
-  std::string statisticsPath = "data/analyzaSK.txt", dictionaryPath = "data/slovnikSK.txt";
-  auto bad = [&](const std::string& message) {
-    err << "grille solve: " << message << " (try 'grille solve --help')\n";
-    return 2;
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    auto value = [&] { return args[++i]; };
-    if (a == "--help" || a == "-h") {
-      out << kSolveHelp;
-      return 0;
-    } else if (a == "--fixed-centre") {
-      request.fixedCentre = true;
-    } else if (a == "--size" || a == "--mode" || a == "--score" || a == "--trigrams" || a == "--dictionary" ||
-               a == "--seconds" || a == "--threads") {
-      if (!hasValue) return bad(a + " needs a value");
-      const std::string v = value();
-      if (a == "--size") {
-        size = ParseInt(v, kMinSize, kMaxCommandLineSize);
-        if (!size) return bad("--size must be a whole number from 4 to 30, not '" + v + "'");
-      } else if (a == "--mode") {
-        if (v != "bf" && v != "hc") return bad("--mode must be bf or hc, not '" + v + "'");
-        request.search = v == "bf" ? solver::SearchMode::kExhaustive : solver::SearchMode::kHeuristic;
-      } else if (a == "--score") {
-        if (v != "trigrams" && v != "dictionary") return bad("--score must be trigrams or dictionary, not '" + v + "'");
-        request.scoring = v == "trigrams" ? solver::Scoring::kTrigrams : solver::Scoring::kDictionary;
-      } else if (a == "--trigrams") {
-        statisticsPath = v;
-      } else if (a == "--dictionary") {
-        dictionaryPath = v;
-      } else if (a == "--seconds") {
-        const auto seconds = ParseSeconds(v);
-        if (!seconds) return bad("--seconds must be a number of seconds, not '" + v + "'");
-        request.timeLimit = std::chrono::milliseconds(static_cast<long long>(*seconds * 1000));
-      } else {
-        const auto threads = ParseInt(v, 1, 1024);
-        if (!threads) return bad("--threads must be a whole number from 1 to 1024, not '" + v + "'");
-        request.threads = *threads;
-      }
-    } else if (a.starts_with("--")) {
-      return bad("unknown option '" + a + "'");
-    } else if (cipher) {
-      return bad("give one cipher text");
-    } else {
-      cipher = a;
-    }
+  request.threads = static_cast<int>(*threads);
+  request.fixedCentre = o.Flag("--fixed-centre");
+  request.search = *mode == "bf" ? solver::SearchMode::kExhaustive : solver::SearchMode::kHeuristic;
+  request.scoring = *score == "trigrams" ? solver::Scoring::kTrigrams : solver::Scoring::kDictionary;
+  request.timeLimit = std::chrono::milliseconds(static_cast<long long>(*seconds * 1000));
+  request.convention = *convention == "write" ? Convention::kWrite : Convention::kRead;
+  request.turn = *turn == "ccw" ? Turn::kAnticlockwise : Turn::kClockwise;
+  request.anyConvention = *convention == "any";
+  request.anyTurn = *turn == "any";
+  const std::string cipher = o.positional.empty() ? JoinLines(in) : o.positional[0];
+  if (cipher.empty()) return Refuse(err, "solve", "the cipher text is empty");
+  if (*size == 0) {
+    const auto fitting = solver::SizeForLength(cipher.size());
+    if (!fitting) return Refuse(err, "solve", "the cipher text is longer than the largest grid holds; give --size");
+    request.size = *fitting;
+  } else {
+    request.size = static_cast<int>(*size);
+    const std::size_t cells = static_cast<std::size_t>(request.size) * request.size;
+    if (cipher.size() > cells)
+      return Refuse(err, "solve",
+                    "the cipher text holds " + std::to_string(cipher.size()) + " bytes, more than the " +
+                        std::to_string(cells) + " cells of a grid of size " + std::to_string(request.size));
   }
-  if (!cipher) cipher = JoinLines(in);
-  if (cipher->empty()) return bad("the cipher text is empty");
-  if (!size) size = solver::SizeForLength(cipher->size());
-  if (!size) return bad("the cipher text is longer than 30 x 30 letters; give --size");
-  const Loaded loaded = LoadScoring(request.scoring, statisticsPath, dictionaryPath);
-  if (!loaded.model) {
-    err << "grille solve: " << loaded.error << "\n";
-    return 2;
-  }
-  request.size = *size;
-  request.cipher = *cipher;
+  const Loaded loaded = LoadScoring(request.scoring, o.ValueOr("--trigrams", kDefaultTrigramFile),
+                                    o.ValueOr("--dictionary", kDefaultDictionaryFile));
+  if (!loaded.model) return Refuse(err, "solve", loaded.error);
+  request.cipher = cipher;
+  const auto limit = request.timeLimit;
   request.timeLimit = TimeLeft(request.timeLimit, started);
+  if (request.search == solver::SearchMode::kHeuristic && request.timeLimit.count() == 0)
+    err << "grille solve: loading the files took " << Seconds(std::chrono::steady_clock::now() - started)
+        << " s, the whole time limit of " << Seconds(limit) << " s; the answer comes from the shortest search\n";
   const auto result = SolveWith(request, loaded, err);
+  ReportAnswer(request, result, err);
   out << result.code << "\n" << result.plainText << "\n";
   return 0;
 }
 
 int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
   const auto started = std::chrono::steady_clock::now();
-  std::string path = "out.txt";
-  int threads = DefaultThreads();
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "--help" || args[i] == "-h") {
-      out << "usage: grille exchange [--file PATH] [--threads K]\n"
-             "Answers the window's solver query: reads the seven-line query from out.txt in the\n"
-             "working folder (or PATH), solves it and replaces the file by the grille code and\n"
-             "the plain text. A query it cannot read leaves the file as it was.\n";
-      return 0;
-    } else if (args[i] == "--file" && i + 1 < args.size()) {
-      path = args[++i];
-    } else if (args[i] == "--threads" && i + 1 < args.size()) {
-      const auto t = ParseInt(args[++i], 1, 1024);
-      if (!t) {
-        err << "grille exchange: --threads must be a whole number from 1 to 1024\n";
-        return 2;
-      }
-      threads = *t;
-    } else {
-      err << "grille exchange: unknown argument '" << args[i] << "' (try 'grille exchange --help')\n";
-      return 2;
-    }
+  const ParsedOptions o = ParseOptions(args, {{"--file", "--threads"}, {}, 0});
+  if (o.help) {
+    out << kExchangeHelp;
+    return 0;
   }
+  if (!o.ok()) return Refuse(err, "exchange", o.error);
+  std::string error;
+  const auto threads = WholeNumberOption(o, "--threads", 1, 1024, DefaultThreads(), error);
+  if (!threads) return Refuse(err, "exchange", error);
+  const std::string path = o.ValueOr("--file", kExchangeFile);
   const auto file = ReadSmallFile(path);
   if (!file) {
     err << "grille exchange: cannot read the query file '" << path << "'\n";
@@ -269,8 +292,12 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
   request.scoring = q.scoring;
   request.fixedCentre = q.fixedCentre;
   request.timeLimit = TimeLeft(q.timeLimit, started);
-  request.threads = threads;
+  request.threads = static_cast<int>(*threads);
   const auto result = SolveWith(request, loaded, err);
+  // The window shows no more of a cipher text than its grid holds.
+  if (result.cipherCut)
+    err << "grille exchange: the cipher text holds " << q.cipher.size() << " bytes; only the first " << q.size * q.size
+        << " were solved, as the grid holds them\n";
   if (!WriteFileReplacing(path, solver::FormatResult(result.code, result.plainText))) {
     err << "grille exchange: cannot replace " << path << "\n";
     return 1;
@@ -279,39 +306,18 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
 }
 
 int RunStats(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
-  int order = NgramModel::kLongestOrder;
-  int minCount = 2;
-  std::optional<std::string> output;
-  std::vector<std::string> corpora;
-  auto bad = [&](const std::string& message) {
-    err << "grille stats: " << message << " (try 'grille stats --help')\n";
-    return 2;
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--help" || a == "-h") {
-      out << "usage: grille stats [--order K] [--min-count M] [--output FILE] CORPUS...\n"
-             "Builds a letter statistics file from texts ('-' reads standard input): counts of\n"
-             "the n-grams of 1 to K bytes (default 4) of their letters, lower-cased, without\n"
-             "spaces or punctuation; n-grams of 3 bytes or more seen fewer than M times (default\n"
-             "2) are left out. Writes to standard output unless --output names a file.\n";
-      return 0;
-    } else if ((a == "--order" || a == "--min-count" || a == "--output") && i + 1 < args.size()) {
-      const std::string v = args[++i];
-      if (a == "--output") {
-        output = v;
-        continue;
-      }
-      const auto number = ParseInt(v, 1, a == "--order" ? solver::kMaxOrder : 1000000);
-      if (!number) return bad(a + " is out of range: '" + v + "'");
-      (a == "--order" ? order : minCount) = *number;
-    } else if (a.starts_with("--")) {
-      return bad("unknown option or missing value '" + a + "'");
-    } else {
-      corpora.push_back(a);
-    }
+  const ParsedOptions o = ParseOptions(args, {{"--order", "--min-count", "--output"}, {}, kAnyNumberOfWords});
+  if (o.help) {
+    out << kStatsHelp;
+    return 0;
   }
-  if (corpora.empty()) return bad("name at least one corpus");
+  if (!o.ok()) return Refuse(err, "stats", o.error);
+  std::string error;
+  const auto order = WholeNumberOption(o, "--order", 1, solver::kMaxOrder, NgramModel::kLongestOrder, error);
+  const auto minCount = WholeNumberOption(o, "--min-count", 1, 1000000, 2, error);
+  if (!error.empty()) return Refuse(err, "stats", error);
+  const std::vector<std::string>& corpora = o.positional;
+  if (corpora.empty()) return Refuse(err, "stats", "name at least one corpus");
   solver::NgramCounts counts;
   for (const auto& path : corpora) {
     std::optional<std::string> text;
@@ -319,13 +325,14 @@ int RunStats(const Args& args, std::istream& in, std::ostream& out, std::ostream
       text = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     else
       text = ReadWholeFile(path);
-    if (!text) return bad("cannot read '" + path + "'");
-    solver::CountCorpus(*text, order, counts);
+    if (!text) return Refuse(err, "stats", "cannot read " + QuotedExcerpt(path));
+    solver::CountCorpus(*text, static_cast<int>(*order), counts);
   }
-  const std::string file = solver::FormatStatistics(counts, static_cast<std::uint64_t>(minCount));
-  if (output) {
-    if (!WriteFileReplacing(*output, file)) {
-      err << "grille stats: cannot write " << *output << "\n";
+  const std::string file = solver::FormatStatistics(counts, static_cast<std::uint64_t>(*minCount));
+  if (o.Has("--output")) {
+    const std::string output = o.values.at("--output");
+    if (!WriteFileReplacing(output, file)) {
+      err << "grille stats: cannot write " << QuotedExcerpt(output) << "\n";
       return 1;
     }
   } else {

@@ -4,11 +4,6 @@
 
 namespace grille {
 
-namespace {
-constexpr const char* kDefaultDictionaryFile = "data/slovnikSK.txt";
-constexpr const char* kDefaultTrigramFile = "data/analyzaSK.txt";
-}  // namespace
-
 TMriezka::TMriezka(Image* image0, Image* image90, Image* image180, Image* image270, Image* imageLarge,
                    TextBox* plainMemo, TextBox* cipherMemo, int size, const CheckBox* fixedCentreBox,
                    const CheckBox* enlargeBox, SpinBox* sizeEdit, Messages* messages)

@@ -21,6 +21,11 @@
 
 namespace grille {
 
+// The word list and letter statistics that a fresh window names in its
+// solver query, and that grille solve reads unless told otherwise.
+inline constexpr const char* kDefaultDictionaryFile = "data/slovnikSK.txt";
+inline constexpr const char* kDefaultTrigramFile = "data/analyzaSK.txt";
+
 class TMriezka {
  public:
   TMriezka(Image* image0, Image* image90, Image* image180, Image* image270, Image* imageLarge, TextBox* plainMemo,

@@ -52,4 +52,17 @@ std::string GrilleLayout::PlainText(std::string_view cipher, const Grille& g) co
   return Decrypt(cipher, Cells(g), convention_, turn_);
 }
 
+void GrilleLayout::FastPlainText(std::string_view cipher, const Grille& g, std::string& plain) const {
+  plain.resize(cellCount());
+  std::array<int, 4> next = starts_[centreOf(g)];
+  const bool written = convention_ == Convention::kWrite;
+  for (int p = 0; p < cellCount(); ++p) {
+    const int k = next[ValueAt(g, p)]++;
+    if (written)
+      plain[k] = cipher[p];
+    else
+      plain[p] = cipher[k];
+  }
+}
+
 }  // namespace grille::solver

@@ -78,6 +78,9 @@ class GrilleLayout {
   std::string Code(const Grille& g) const;
   // The plain text of a grille, by the engine's Decrypt.
   std::string PlainText(std::string_view cipher, const Grille& g) const;
+  // The same for a cipher of exactly n*n bytes, straight from the quarters
+  // without building the cell map: for scoring many grilles.
+  void FastPlainText(std::string_view cipher, const Grille& g, std::string& plain) const;
 
  private:
   int MapValue(int position) const { return PositionOfValue(position, turn_); }

@@ -48,7 +48,8 @@ class Scorer {
   }
 
   double Score(const Grille& g) const {
-    const std::string plain = layout_.PlainText(cipher_, g).substr(0, layout_.cellCount());
+    thread_local std::string plain;
+    layout_.FastPlainText(cipher_, g, plain);
     return request_.scoring == Scoring::kTrigrams ? request_.model->Score(plain) : request_.dictionary->Coverage(plain);
   }
 
@@ -118,13 +119,35 @@ Candidate PolishFrom(const SolveRequest& r, const GrilleLayout& layout, const st
   return Polish(layout, moves, start, r.stop, deadline);
 }
 
+// Under the write convention the grille turned by a quarter yields the same
+// four parts of the plain text in another order, which scores nearly the
+// same: the search may well end on a turned copy of the answer, which no
+// change of a few orbits reaches. The best of the four turns is kept.
+Candidate BestTurn(const GrilleLayout& layout, const Scorer& scorer, Candidate best) {
+  if (layout.convention() != Convention::kWrite) return best;
+  const Candidate start = best;
+  for (int turn = 1; turn < 4; ++turn) {
+    Candidate turned = start;
+    for (auto& v : turned.grille.orbitValues) v = static_cast<std::uint8_t>((v + turn) & 3);
+    if (layout.freeCentre()) turned.grille.centre = (turned.grille.centre + turn) & 3;
+    turned.score = scorer.Score(turned.grille);
+    if (turned.score > best.score) best = turned;
+  }
+  return best;
+}
+
 // Restarts while time remains: a few orbits of the best grille set at
-// random, polished again; a better grille becomes the best.
+// random, polished again; a better grille becomes the best. An answer as
+// good as the language makes likely ends them early once this many
+// restarts in a row have not bettered it (a near miss scores as well).
+constexpr int kRestartsToSettle = 8;
+
 Candidate Restart(const SolveRequest& r, const GrilleLayout& layout, const std::string& cipher, const Scorer& scorer,
                   Candidate best, std::optional<Clock::time_point> deadline) {
   std::mt19937 random(12345);
   const int units = layout.orbitCount() + (layout.freeCentre() ? 1 : 0);
-  while (!OutOfTime(r, deadline) && !scorer.AsGoodAsLikely(best.grille)) {
+  for (int inVain = 0; !OutOfTime(r, deadline) && !(inVain >= kRestartsToSettle && scorer.AsGoodAsLikely(best.grille));
+       ++inVain) {
     Candidate start = best;
     const int thrown = 2 + static_cast<int>(random() % 4);
     for (int k = 0; k < thrown; ++k) {
@@ -136,8 +159,11 @@ Candidate Restart(const SolveRequest& r, const GrilleLayout& layout, const std::
         start.grille.centre = value;
     }
     start.score = scorer.Score(start.grille);
-    const Candidate polished = PolishFrom(r, layout, cipher, scorer, start, deadline);
-    if (polished.score > best.score) best = polished;
+    const Candidate polished = BestTurn(layout, scorer, PolishFrom(r, layout, cipher, scorer, start, deadline));
+    if (polished.score > best.score + 1e-9) {
+      best = polished;
+      inVain = -1;
+    }
   }
   return best;
 }
@@ -152,8 +178,7 @@ Candidate Heuristic(const SolveRequest& r, const GrilleLayout& layout, const std
   // The beams add in single precision; every later comparison uses the
   // scorer's own sum, so the winner is scored again the same way.
   best.score = scorer.Score(best.grille);
-  best = PolishFrom(r, layout, cipher, scorer, best, deadline);
-  if (widened.settled) return best;
+  best = BestTurn(layout, scorer, PolishFrom(r, layout, cipher, scorer, best, deadline));
   return Restart(r, layout, cipher, scorer, best, deadline);
 }
 
@@ -176,6 +201,7 @@ std::pair<Convention, Turn> PickConvention(const SolveRequest& r, const std::str
   double bestPerLetter = -std::numeric_limits<double>::infinity();
   for (const Convention c : {Convention::kRead, Convention::kWrite})
     for (const Turn t : {Turn::kClockwise, Turn::kAnticlockwise}) {
+      if ((!r.anyConvention && c != r.convention) || (!r.anyTurn && t != r.turn)) continue;
       const GrilleLayout layout(r.size, r.fixedCentre, c, t);
       SearchControl control;
       control.threads = r.threads;
@@ -209,7 +235,7 @@ SolveResult Solve(const SolveRequest& r) {
   SolveResult result;
   result.convention = r.convention;
   result.turn = r.turn;
-  if (r.tryEveryConvention) {
+  if (r.anyConvention || r.anyTurn) {
     std::optional<Clock::time_point> pickDeadline;
     if (heuristic) pickDeadline = started + r.timeLimit / 4;
     std::tie(result.convention, result.turn) = PickConvention(r, cipher, pickDeadline);
@@ -218,12 +244,30 @@ SolveResult Solve(const SolveRequest& r) {
   const Scorer scorer(r, layout, cipher);
   // The exhaustive search walks this tool's own convention only; under the
   // write convention the heuristic search runs instead, in the time given.
-  const Candidate best = heuristic || result.convention == Convention::kWrite
-                             ? Heuristic(r, layout, cipher, scorer, started, limit)
-                             : Exhaustive(r, layout, cipher, scorer);
+  Candidate best = heuristic || result.convention == Convention::kWrite
+                       ? Heuristic(r, layout, cipher, scorer, started, limit)
+                       : Exhaustive(r, layout, cipher, scorer);
+  // Written into the holes, the two turns give the same four parts of the
+  // plain text in another order (positions 1 and 3 trade places): when the
+  // turn was left open, the order that reads best across the seams decides.
+  if (result.convention == Convention::kWrite && r.anyTurn) {
+    const Turn other = result.turn == Turn::kClockwise ? Turn::kAnticlockwise : Turn::kClockwise;
+    const GrilleLayout otherLayout(r.size, r.fixedCentre, Convention::kWrite, other);
+    const Scorer otherScorer(r, otherLayout, cipher);
+    Candidate mirrored = best;
+    for (auto& v : mirrored.grille.orbitValues) v = static_cast<std::uint8_t>((4 - v) & 3);
+    if (otherLayout.freeCentre()) mirrored.grille.centre = (4 - mirrored.grille.centre) & 3;
+    mirrored.score = otherScorer.Score(mirrored.grille);
+    mirrored = BestTurn(otherLayout, otherScorer, mirrored);
+    if (mirrored.score > best.score) {
+      best = mirrored;
+      result.turn = other;
+    }
+  }
+  const GrilleLayout final(r.size, r.fixedCentre, result.convention, result.turn);
   result.grille = best.grille;
-  result.code = layout.Code(best.grille);
-  result.plainText = layout.PlainText(cipher, best.grille);
+  result.code = final.Code(best.grille);
+  result.plainText = final.PlainText(cipher, best.grille);
   result.score = best.score;
   result.scorePerLetter = r.model->ScorePerLetter(result.plainText);
   result.languagePerLetter = r.model->ExpectedLogProb();

@@ -12,7 +12,8 @@
 // Dictionary scoring steers the beams by letter statistics and picks among
 // their grilles by word coverage. The conventions of other tools (writing
 // into the holes, an anticlockwise card) are the layout's business; with
-// tryEveryConvention a short beam under each picks the one to search.
+// anyConvention or anyTurn a short beam under each way picks the one to
+// search.
 #pragma once
 
 #include <atomic>
@@ -45,7 +46,9 @@ struct SolveRequest {
   std::function<void(double, double)> progress;  // exhaustive search: share done, seconds left
   Convention convention = Convention::kRead;
   Turn turn = Turn::kClockwise;
-  bool tryEveryConvention = false;  // convention and turn are then picked by the search
+  // Either left to the search: it then tries each way and picks one.
+  bool anyConvention = false;
+  bool anyTurn = false;
 };
 
 struct SolveResult {

@@ -12,6 +12,7 @@
 #include "engine/editing.h"
 #include "engine/transposition.h"
 #include "files/file_bytes.h"
+#include "files/solver_exchange.h"
 #include "solver/dictionary.h"
 #include "solver/exchange.h"
 #include "solver/layout.h"
@@ -308,6 +309,9 @@ struct HeuristicCase {
   const char* language;
   int n;
   const char* plain;
+  Convention convention = Convention::kRead;
+  Turn turn = Turn::kClockwise;
+  bool any = false;  // the solver is not told the convention and the turn
 };
 
 void PrintTo(const HeuristicCase& c, std::ostream* os) {
@@ -317,14 +321,25 @@ void PrintTo(const HeuristicCase& c, std::ostream* os) {
 class HeuristicSearchCases : public ::testing::TestWithParam<HeuristicCase> {};
 
 TEST_P(HeuristicSearchCases, RecoversThePlainText) {
-  const auto [name, language, n, plainText] = GetParam();
-  const std::string plain = PadToGrid(plainText, n).substr(0, n * n);
+  const HeuristicCase& c = GetParam();
+  const int n = c.n;
+  const std::string plain = PadToGrid(c.plain, n).substr(0, n * n);
+  const CellMap cells = RandomCells(n, false, 11);
   SolveRequest r;
   r.size = n;
-  r.cipher = Encrypt(plain, RandomCells(n, false, 11));
+  r.cipher = grille::Encrypt(plain, cells, c.convention, c.turn);
   r.threads = 2;
-  r.model = &Model(language);
-  EXPECT_EQ(Solve(r).plainText, plain);
+  r.model = &Model(c.language);
+  r.convention = c.any ? Convention::kRead : c.convention;
+  r.turn = c.any ? Turn::kClockwise : c.turn;
+  r.anyConvention = r.anyTurn = c.any;
+  const SolveResult result = Solve(r);
+  EXPECT_EQ(result.plainText, plain);
+  EXPECT_EQ(result.convention, c.convention);
+  EXPECT_EQ(result.turn, c.turn);
+  // The code is the grille that decrypts the cipher under the same options.
+  EXPECT_EQ(result.code, GrilleLayout(n, false, c.convention, c.turn).Code(result.grille));
+  EXPECT_EQ(grille::Decrypt(r.cipher, DecodeGrilleCode(result.code, n, false), c.convention, c.turn), plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -338,7 +353,29 @@ INSTANTIATE_TEST_SUITE_P(
         HeuristicCase{"SlovakN15UpperCase", "SK", 15,
                       "ČAKÁMENAVÁSPRIMOSTEOPOLNOCIPRINESTEMAPUAKĽÚČEODTRINÁSTEJKOMNATYNIKOMUNEHOVORTEKAMIDETEAŽ"
                       "DORÁNASAVRÁTIMESPOLUVŠETCISPRÁVYPOSIELAJTELENCEZDÔVERYHODNÉHOPOSLAHESLOOSTÁVATAKÉISTÉ"
-                      "AKBYSTESANEVRÁTILIDOPIATKUPOŠLITESPRÁVUBRATOVIVOVIEDNI"}),
+                      "AKBYSTESANEVRÁTILIDOPIATKUPOŠLITESPRÁVUBRATOVIVOVIEDNI"},
+        // As people type: capitals, spaces, punctuation; and a text that
+        // fills only part of its grid.
+        HeuristicCase{"EnglishTypedN12", "EN", 12,
+                      "It was the best of times, it was the worst of times; it was the age of wisdom, it was the "
+                      "age of foolishness. We had everything before us."},
+        HeuristicCase{"SlovakTypedShortN11", "SK", 11,
+                      "Súbor sa nepodarilo otvoriť, pretože neexistuje. Skúste to znova, prosím."},
+        // Other tools' conventions, given and found.
+        HeuristicCase{"EnglishWrittenN10", "EN", 10,
+                      "andthelordspokeuntomosessayingspeakuntothechildrenofisraelandsayuntothemwhenyecomeinto",
+                      Convention::kWrite},
+        HeuristicCase{"EnglishAnticlockwiseN9", "EN", 9,
+                      "inthebeginningwasthewordandthewordwaswithgodandthewordwasgodthesame", Convention::kRead,
+                      Turn::kAnticlockwise},
+        HeuristicCase{"EnglishWrittenAnticlockwiseFoundN10", "EN", 10,
+                      "Then the king said to his servants: bring me the scroll, and read it to me at dawn.",
+                      Convention::kWrite, Turn::kAnticlockwise, true},
+        // Beyond the window's largest grid.
+        HeuristicCase{"EnglishTypedN17", "EN", 17,
+                      "The wind rose in the night and the sea ran high, so that by morning the little boat had "
+                      "been carried far from the coast. Nobody on board could say where they were, and the "
+                      "captain, who had not slept, sat at the table with his charts and said nothing at all."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Solve, AStopReturnsAGrilleAtOnce) {
