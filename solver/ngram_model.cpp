@@ -8,7 +8,10 @@
 namespace grille::solver {
 
 namespace {
-constexpr int kMaxSymbols = 64;
+// The tables grow as the alphabet to the fourth power: 48 symbols keep the
+// model's building under a second and every Slovak letter of note; rarer
+// bytes (stray signs, the rarest letters) share the "other" symbol.
+constexpr int kMaxSymbols = 48;
 // A text shorter than the grid is filled up with spaces at its end. Typed
 // text never holds two spaces in a row (the statistics collapse them), so a
 // second space starts the filling: it costs a little, further spaces

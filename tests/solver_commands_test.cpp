@@ -144,6 +144,17 @@ TEST(SolveCommand, PrintsCodeAndPlainTextFromStandardInput) {
 }
 
 // The text as typed ("ab, ab!") and its letters alone ("abab") both count.
+// Standard error tells how sure the answer is, which way 'any' picked, and
+// that loading used up the whole time limit (the answer then comes at once).
+TEST(SolveCommand, TellsHowSureThePickAndALoadThatTookTheTime) {
+  const Outcome run = Call(RunSolve, {"--trigrams", kStatistics, "--seconds", "0", "--convention", "any", "--turn",
+                                      "any", "--threads", "1", "Meet me at the old gate."});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(SplitLines(run.out).size(), 2u);
+  for (const char* told : {"loading the files took", "picked --convention ", "score per letter"})
+    EXPECT_NE(run.err.find(told), std::string::npos) << told << " in " << run.err;
+}
+
 TEST(StatsCommand, CountsTheTextAsTypedAndItsLetters) {
   const Outcome run = Call(RunStats, {"--order", "2", "--min-count", "1", "-"}, "Ab,\n ab!\n");
   ASSERT_EQ(run.code, 0) << run.err;

@@ -123,6 +123,25 @@ TEST(Layout, CodeBuildsTheDocumentedMapAndBack) {
   EXPECT_EQ(GrilleLayout(5, true).Code({{0, 1, 2, 3, 0, 1}, 0}), "012301");
 }
 
+// The searches' own plain texts are the engine's, for every convention.
+TEST(Layout, FastPlainTextIsTheEnginesForEveryConvention) {
+  std::mt19937 random(5);
+  for (int n : {5, 6, 17})
+    for (const Convention c : {Convention::kRead, Convention::kWrite})
+      for (const Turn t : {Turn::kClockwise, Turn::kAnticlockwise}) {
+        const GrilleLayout layout(n, false, c, t);
+        std::string cipher(n * n, ' ');
+        for (auto& b : cipher) b = static_cast<char>('a' + random() % 26);
+        Grille g;
+        for (int o = 0; o < layout.orbitCount(); ++o) g.orbitValues.push_back(static_cast<std::uint8_t>(random() % 4));
+        g.centre = static_cast<int>(random() % layout.centreChoices());
+        std::string fast;
+        layout.FastPlainText(cipher, g, fast);
+        EXPECT_EQ(fast, layout.PlainText(cipher, g)) << n << " " << static_cast<int>(c) << static_cast<int>(t);
+        EXPECT_EQ(grille::Encrypt(fast, layout.Cells(g), c, t), cipher);
+      }
+}
+
 // Every grille of a small size through the engine; the exhaustive search
 // must reach the best score there is, whatever its bound cut.
 struct SmallCase {
