@@ -22,7 +22,6 @@
 #include "engine/transposition.h"
 #include "files/file_bytes.h"
 #include "solver/dictionary.h"
-#include "solver/exchange.h"
 #include "solver/letters.h"
 #include "solver/ngram_model.h"
 #include "solver/solver.h"

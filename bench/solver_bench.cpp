@@ -10,7 +10,6 @@
 #include "engine/editing.h"
 #include "engine/transposition.h"
 #include "files/file_bytes.h"
-#include "solver/exchange.h"
 #include "solver/letters.h"
 #include "solver/ngram_model.h"
 #include "solver/polish.h"

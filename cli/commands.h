@@ -16,6 +16,7 @@ int RunEncrypt(const Args& args, std::istream& in, std::ostream& out, std::ostre
 int RunDecrypt(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunRandom(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunShow(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunCode(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunExchange(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);

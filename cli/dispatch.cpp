@@ -7,6 +7,8 @@
 namespace grille::cli {
 
 namespace {
+// A new subcommand: declare its Run function in commands.h, parse its words
+// with ParseOptions (options.h) and add its row here.
 struct Subcommand {
   std::string_view name;
   int (*run)(const Args&, std::istream&, std::ostream&, std::ostream&);
@@ -18,6 +20,7 @@ constexpr Subcommand kSubcommands[] = {
     {"decrypt", RunDecrypt, "write a cipher text back through a grille file's holes"},
     {"random", RunRandom, "write a complete random grille file"},
     {"show", RunShow, "draw a grille file in the terminal, one view per position"},
+    {"code", RunCode, "turn a grille code that solve prints into a grille file"},
     {"solve", RunSolve, "recover the grille of a cipher text"},
     {"exchange", RunExchange, "answer the window's solver query in out.txt"},
     {"stats", RunStats, "build a letter statistics file from texts"},

@@ -15,9 +15,12 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "engine/editing.h"
+#include "engine/geometry.h"
 #include "engine/transposition.h"
 #include "files/decimal.h"
+#include "files/excerpt.h"
 #include "files/grille_file.h"
+#include "files/lines.h"
 #include "files/solver_exchange.h"
 
 namespace grille::cli {
@@ -29,55 +32,81 @@ int Fail(std::ostream& err, std::string_view command, const std::string& message
   return 2;
 }
 
-// The grille file named by --grille, read and checked as "Načítaj" does.
-std::optional<CellMap> ReadGrille(const ParsedOptions& o, std::string& error) {
-  const auto path = o.values.find("--grille");
-  if (path == o.values.end()) {
+// All of standard input, or nothing when it holds more than maxBytes.
+std::optional<std::string> ReadInput(std::istream& in, std::size_t maxBytes) {
+  std::string bytes;
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > maxBytes) return std::nullopt;
+  }
+  return bytes;
+}
+
+// The grille file named by --grille ("-": standard input), read and checked
+// as "Načítaj" does.
+std::optional<CellMap> ReadGrille(const ParsedOptions& o, std::istream& in, std::string& error) {
+  if (!o.Has("--grille")) {
     error = "--grille FILE is required";
     return std::nullopt;
   }
-  const auto bytes = ReadSmallFile(path->second);
+  const std::string& path = o.values.at("--grille");
+  const bool fromInput = path == "-";
+  const auto bytes = fromInput ? ReadInput(in, kMaxSmallFile) : ReadSmallFile(path);
+  const std::string name = fromInput ? "standard input" : QuotedExcerpt(path);
   if (!bytes) {
-    error = "cannot read the grille file '" + path->second + "'";
+    error = "cannot read the grille file " + name;
     return std::nullopt;
   }
   ParsedGrille grille = ParseGrilleFile(*bytes, kMaxCommandLineSize);
   if (!grille.ok()) {
-    error = "'" + path->second + "' is no grille file: " + grille.error;
+    error = name + " is no grille file: " + grille.error;
     return std::nullopt;
   }
   return std::move(grille.cells);
 }
 
-// The text argument, or standard input, with its lines joined as the
-// window's text box joins them.
+// The text argument, or standard input: with --exact byte for byte,
+// otherwise with its lines joined as the window's text box joins them.
 std::string SourceText(const ParsedOptions& o, std::istream& in) {
   const std::string all = o.positional.empty()
                               ? std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}
                               : o.positional[0];
-  std::string joined;
-  for (std::string_view line : SplitLines(all)) joined += line;
-  return joined;
+  return o.Flag("--exact") ? all : JoinLines(all);
 }
 
 constexpr std::string_view kEncryptHelp =
-    "usage: grille encrypt --grille FILE [--convention read|write] [--turn cw|ccw] [TEXT]\n"
+    "usage: grille encrypt --grille FILE [--exact] [--convention read|write] [--turn cw|ccw] [TEXT]\n"
     "\n"
     "Lays TEXT or standard input (its lines joined without separators) on the\n"
     "grid row by row and reads it through the holes of positions 0, 1, 2, 3.\n"
     "Prints the cipher text, trimmed, as the window's lower box shows it.\n"
-    "FILE is a grille file as the window saves it (sizes 4..30).\n"
+    "FILE is a grille file as the window saves it (sizes 4..30); '-' reads it\n"
+    "from standard input (then give TEXT).\n"
+    "\n"
+    "--exact keeps every byte, for a pipe into 'grille decrypt --exact': the\n"
+    "text is taken as it is (line ends included), filled up with spaces to the\n"
+    "N x N cells of the grid (a longer text is refused), and the N x N bytes\n"
+    "of the cipher text are printed as they are, with no line end added.\n"
+    "\n"
     "--convention write writes the text into the holes, position after position,\n"
     "and reads the grid row by row, as most other tools do; --turn ccw turns the\n"
     "card anticlockwise (the defaults, read and cw, are this tool's own).\n";
 
 constexpr std::string_view kDecryptHelp =
-    "usage: grille decrypt --grille FILE [--convention read|write] [--turn cw|ccw] [TEXT]\n"
+    "usage: grille decrypt --grille FILE [--exact] [--convention read|write] [--turn cw|ccw] [TEXT]\n"
     "\n"
     "Writes the cipher text TEXT or standard input (its lines joined without\n"
     "separators) back through the holes of positions 0, 1, 2, 3 and prints the\n"
     "plain text, trimmed, as the window's upper box shows it.\n"
-    "FILE is a grille file as the window saves it (sizes 4..30).\n"
+    "FILE is a grille file as the window saves it (sizes 4..30); '-' reads it\n"
+    "from standard input (then give TEXT).\n"
+    "\n"
+    "--exact undoes 'grille encrypt --exact' byte for byte: the cipher text is\n"
+    "taken as it is and the N x N bytes of the plain text are printed as they\n"
+    "are, with no line end added (a text shorter than the grid comes back\n"
+    "with the spaces that filled it).\n"
+    "\n"
     "--convention and --turn as for 'grille encrypt': the cipher text is then the\n"
     "grid row by row, and the plain text is read through the holes.\n";
 
@@ -94,29 +123,61 @@ constexpr std::string_view kShowHelp =
     "usage: grille show --grille FILE\n"
     "\n"
     "Draws the grille in the terminal, one view per position: O marks a hole in\n"
-    "that position, . a covered cell.\n";
+    "that position, . a covered cell. FILE '-' reads standard input.\n";
+
+constexpr std::string_view kCodeHelp =
+    "usage: grille code [--size N] [--fixed-centre] [CODE]\n"
+    "\n"
+    "Turns the grille code that 'grille solve' prints (CODE, or the first line\n"
+    "of standard input) into a grille file on standard output, as \"Automatika\"\n"
+    "applies the solver's answer: one digit 0..3 per base-block cell, row by\n"
+    "row, then for an odd grid the centre's digit unless --fixed-centre keeps\n"
+    "the centre open in position 0. N follows from the number of digits\n"
+    "unless given.\n";
 
 int Transpose(const Args& args, std::istream& in, std::ostream& out, std::ostream& err, bool encrypting) {
   const std::string_view command = encrypting ? "encrypt" : "decrypt";
-  const ParsedOptions o = ParseOptions(args, {{"--grille", "--convention", "--turn"}, {}, 1});
+  const ParsedOptions o = ParseOptions(args, {{"--grille", "--convention", "--turn"}, {"--exact"}, 1});
   if (o.help) {
     out << (encrypting ? kEncryptHelp : kDecryptHelp);
     return 0;
   }
-  if (!o.error.empty()) return Fail(err, command, o.error);
+  if (!o.ok()) return Fail(err, command, o.error);
+  if (o.ValueOr("--grille", "") == "-" && o.positional.empty())
+    return Fail(err, command, "--grille - reads standard input, so give the text as an argument");
   std::string error;
   const auto convention = ChoiceOption(o, "--convention", {"read", "write"}, "read", error);
   const auto turn = ChoiceOption(o, "--turn", {"cw", "ccw"}, "cw", error);
   if (!error.empty()) return Fail(err, command, error);
-  const auto cells = ReadGrille(o, error);
+  const auto cells = ReadGrille(o, in, error);
   if (!cells) return Fail(err, command, error);
   const int n = cells->size();
-  const std::string source = PadToGrid(SourceText(o, in), n);
+  const std::string text = SourceText(o, in);
+  const bool exact = o.Flag("--exact");
+  const std::size_t gridBytes = static_cast<std::size_t>(n) * n;
+  if (exact && text.size() > gridBytes)
+    return Fail(err, command,
+                "the text holds " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(gridBytes) +
+                    " cells of the grid");
+  const std::string source = PadToGrid(text, n);
   const Convention c = *convention == "write" ? Convention::kWrite : Convention::kRead;
   const Turn t = *turn == "ccw" ? Turn::kAnticlockwise : Turn::kClockwise;
   const std::string result = encrypting ? Encrypt(source, *cells, c, t) : Decrypt(source, *cells, c, t);
-  out << Trim(result) << "\n";
+  if (exact)
+    out << result;
+  else
+    out << Trim(result) << "\n";
   return 0;
+}
+
+// The grid size whose grille code has this many digits: the base block,
+// and for an odd grid one more for the centre unless it is fixed.
+std::optional<int> SizeOfCode(std::size_t digits, bool fixedCentre) {
+  for (int n = kMinSize; n <= kMaxCommandLineSize; ++n) {
+    const auto base = static_cast<std::size_t>(BaseBlockSize(n));
+    if (digits == base || (HasCentre(n) && !fixedCentre && digits == base + 1)) return n;
+  }
+  return std::nullopt;
 }
 
 // The four views, two side by side, each headed by its position.
@@ -175,7 +236,7 @@ int RunRandom(const Args& args, std::istream&, std::ostream& out, std::ostream& 
   return 0;
 }
 
-int RunShow(const Args& args, std::istream&, std::ostream& out, std::ostream& err) {
+int RunShow(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
   const ParsedOptions o = ParseOptions(args, {{"--grille"}, {}, 0});
   if (o.help) {
     out << kShowHelp;
@@ -183,9 +244,37 @@ int RunShow(const Args& args, std::istream&, std::ostream& out, std::ostream& er
   }
   if (!o.error.empty()) return Fail(err, "show", o.error);
   std::string error;
-  const auto cells = ReadGrille(o, error);
+  const auto cells = ReadGrille(o, in, error);
   if (!cells) return Fail(err, "show", error);
   out << Picture(*cells);
+  return 0;
+}
+
+int RunCode(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  const ParsedOptions o = ParseOptions(args, {{"--size"}, {"--fixed-centre"}, 1});
+  if (o.help) {
+    out << kCodeHelp;
+    return 0;
+  }
+  if (!o.ok()) return Fail(err, "code", o.error);
+  std::string error;
+  const auto givenSize = WholeNumberOption(o, "--size", kMinSize, kMaxCommandLineSize, 0, error);
+  if (!givenSize) return Fail(err, "code", error);
+  std::string code = o.positional.empty() ? "" : o.positional[0];
+  if (o.positional.empty()) {
+    std::getline(in, code);
+    if (!code.empty() && code.back() == '\r') code.pop_back();
+  }
+  const bool fixedCentre = o.Flag("--fixed-centre");
+  if (code.empty() || code.find_first_not_of("0123") != std::string::npos)
+    return Fail(err, "code", "the grille code " + QuotedExcerpt(code) + " is not a run of digits 0..3");
+  const auto n =
+      *givenSize != 0 ? std::optional<int>(static_cast<int>(*givenSize)) : SizeOfCode(code.size(), fixedCentre);
+  if (!n || SizeOfCode(code.size(), fixedCentre) != n)
+    return Fail(err, "code",
+                "no grille " + (n ? "of size " + std::to_string(*n) + " " : std::string()) + "has a code of " +
+                    std::to_string(code.size()) + " digits");
+  out << FormatGrilleFile(DecodeGrilleCode(code, *n, fixedCentre));
   return 0;
 }
 

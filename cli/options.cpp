@@ -11,6 +11,14 @@ bool LooksLikeOption(const std::string& word) {
   return word.size() >= 2 && word[0] == '-';
 }
 
+// "--size --seed 3" lacks the size rather than giving "--seed" as one; a
+// value that looks like an option can still be given as --name=value.
+bool NamesAnOption(const std::string& word, const OptionTable& table) {
+  if (!LooksLikeOption(word)) return false;
+  const std::string name = word.substr(0, word.find('='));
+  return table.flags.count(name) || table.takingValues.count(name) || name == "--" || name == "--help" || name == "-h";
+}
+
 std::string TooManyWords(const OptionTable& table, const std::string& word) {
   if (table.maxPositional == 0) return "unexpected argument " + QuotedExcerpt(word);
   if (table.maxPositional == 1) return "too many arguments (quote a text that holds spaces)";
@@ -39,7 +47,7 @@ void TakeOption(const Args& words, std::size_t& i, const OptionTable& table, Par
     options.error = name + " given twice";
   } else if (inlineValue) {
     options.values[name] = word.substr(equals + 1);
-  } else if (i + 1 < words.size()) {
+  } else if (i + 1 < words.size() && !NamesAnOption(words[i + 1], table)) {
     options.values[name] = words[++i];
   } else {
     options.error = name + " needs a value";

@@ -10,16 +10,15 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include "cli/commands.h"
 #include "engine/mriezka.h"
 #include "files/excerpt.h"
 #include "files/file_bytes.h"
+#include "files/lines.h"
 #include "files/solver_exchange.h"
 #include "solver/dictionary.h"
-#include "solver/exchange.h"
 #include "solver/letters.h"
 #include "solver/ngram_model.h"
 #include "solver/solver.h"
@@ -76,24 +75,26 @@ Loaded LoadScoring(solver::Scoring scoring, const std::string& statisticsPath, c
   Loaded loaded;
   if (scoring == solver::Scoring::kDictionary) {
     const auto words = ReadWholeFile(dictionaryPath);
-    if (!words) return {nullptr, nullptr, "cannot read the dictionary '" + dictionaryPath + "'"};
+    if (!words) return {nullptr, nullptr, "cannot read the dictionary " + QuotedExcerpt(dictionaryPath)};
     auto dictionary = Dictionary::FromWordList(*words);
     if (!dictionary)
-      return {nullptr, nullptr, "the dictionary '" + dictionaryPath + "' holds no word of 3 letters or more"};
+      return {nullptr, nullptr,
+              "the dictionary " + QuotedExcerpt(dictionaryPath) + " holds no word of 3 letters or more"};
     loaded.dictionary = std::make_unique<Dictionary>(std::move(*dictionary));
   }
   const auto file = ReadWholeFile(statisticsPath);
   if (file) {
     const auto parsed = solver::ParseStatistics(*file);
     if (!parsed.counts)
-      return {nullptr, nullptr, "the statistics file '" + statisticsPath + "' is unusable: " + parsed.error};
+      return {nullptr, nullptr,
+              "the statistics file " + QuotedExcerpt(statisticsPath) + " is unusable: " + parsed.error};
     loaded.model = std::make_unique<NgramModel>(NgramModel::FromCounts(*parsed.counts));
   } else if (loaded.dictionary) {
     solver::NgramCounts counts;
     for (auto word : loaded.dictionary->Sample(200000)) solver::CountNgrams(word, NgramModel::kLongestOrder, counts);
     loaded.model = std::make_unique<NgramModel>(NgramModel::FromCounts(counts));
   } else {
-    return {nullptr, nullptr, "cannot read the statistics file '" + statisticsPath + "'"};
+    return {nullptr, nullptr, "cannot read the statistics file " + QuotedExcerpt(statisticsPath)};
   }
   return loaded;
 }
@@ -107,10 +108,8 @@ void PrintProgress(std::ostream& err, double share, double secondsLeft) {
   err << line << std::endl;
 }
 
-std::string JoinLines(std::istream& in) {
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-  return text;
+std::string JoinedInput(std::istream& in) {
+  return JoinLines(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
 }
 
 constexpr const char* kSolveHelp =
@@ -214,7 +213,7 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
   const auto mode = ChoiceOption(o, "--mode", {"bf", "hc"}, "hc", error);
   const auto score = ChoiceOption(o, "--score", {"trigrams", "dictionary"}, "trigrams", error);
   const auto threads = WholeNumberOption(o, "--threads", 1, 1024, DefaultThreads(), error);
-  const auto seconds = ParseSeconds(o.ValueOr("--seconds", "5"));
+  const auto seconds = ParseSeconds(o.ValueOr("--seconds", kTimeLimitDefault));
   if (!seconds && error.empty())
     error = "--seconds must be a number of seconds, not " + QuotedExcerpt(o.values.at("--seconds"));
   if (!error.empty()) return Refuse(err, "solve", error);
@@ -228,7 +227,7 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
   request.turn = *turn == "ccw" ? Turn::kAnticlockwise : Turn::kClockwise;
   request.anyConvention = *convention == "any";
   request.anyTurn = *turn == "any";
-  const std::string cipher = o.positional.empty() ? JoinLines(in) : o.positional[0];
+  const std::string cipher = o.positional.empty() ? JoinedInput(in) : o.positional[0];
   if (cipher.empty()) return Refuse(err, "solve", "the cipher text is empty");
   if (*size == 0) {
     const auto fitting = solver::SizeForLength(cipher.size());
@@ -269,37 +268,29 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
   const auto threads = WholeNumberOption(o, "--threads", 1, 1024, DefaultThreads(), error);
   if (!threads) return Refuse(err, "exchange", error);
   const std::string path = o.ValueOr("--file", kExchangeFile);
+  const std::string quotedPath = QuotedExcerpt(path);
   const auto file = ReadSmallFile(path);
-  if (!file) {
-    err << "grille exchange: cannot read the query file '" << path << "'\n";
-    return 2;
-  }
-  const auto parsed = solver::ParseQuery(*file);
-  if (!parsed.query) {
-    err << "grille exchange: " << parsed.error << "; '" << path << "' is left as it was\n";
-    return 2;
-  }
-  const solver::Query& q = *parsed.query;
-  const Loaded loaded = LoadScoring(q.scoring, q.statisticsPath, q.dictionaryPath);
-  if (!loaded.model) {
-    err << "grille exchange: " << loaded.error << "; '" << path << "' is left as it was\n";
-    return 2;
-  }
+  if (!file) return Refuse(err, "exchange", "cannot read the query file " + quotedPath);
+  const ParsedQuery parsed = ParseSolverQuery(*file);
+  if (!parsed.query) return Refuse(err, "exchange", parsed.error + "; " + quotedPath + " is left as it was");
+  const SolverQuery& q = *parsed.query;
   solver::SolveRequest request;
   request.size = q.size;
-  request.cipher = q.cipher;
-  request.search = q.search;
-  request.scoring = q.scoring;
+  request.cipher = q.cipherText;
+  request.search = ModeHillClimbs(q.mode) ? solver::SearchMode::kHeuristic : solver::SearchMode::kExhaustive;
+  request.scoring = ModeUsesTrigrams(q.mode) ? solver::Scoring::kTrigrams : solver::Scoring::kDictionary;
   request.fixedCentre = q.fixedCentre;
-  request.timeLimit = TimeLeft(q.timeLimit, started);
   request.threads = static_cast<int>(*threads);
+  const Loaded loaded = LoadScoring(request.scoring, q.trigramFile, q.dictionaryFile);
+  if (!loaded.model) return Refuse(err, "exchange", loaded.error + "; " + quotedPath + " is left as it was");
+  request.timeLimit = TimeLeft(std::chrono::milliseconds(q.timeLimitMs), started);
   const auto result = SolveWith(request, loaded, err);
   // The window shows no more of a cipher text than its grid holds.
   if (result.cipherCut)
-    err << "grille exchange: the cipher text holds " << q.cipher.size() << " bytes; only the first " << q.size * q.size
-        << " were solved, as the grid holds them\n";
-  if (!WriteFileReplacing(path, solver::FormatResult(result.code, result.plainText))) {
-    err << "grille exchange: cannot replace " << path << "\n";
+    err << "grille exchange: the cipher text holds " << q.cipherText.size() << " bytes; only the first "
+        << q.size * q.size << " were solved, as the grid holds them\n";
+  if (!WriteFileReplacing(path, FormatSolverResult(result.code, result.plainText))) {
+    err << "grille exchange: cannot replace " << quotedPath << "\n";
     return 1;
   }
   return 0;

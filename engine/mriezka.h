@@ -103,7 +103,6 @@ class TMriezka {
 
  private:
   std::string ReadLines(const TextBox& box) const;
-  void EnsureTextCoversGrid();
   void DrawCellLetter(Canvas& canvas, int x, int y);
   void DrawCentre(Canvas& canvas, int v, int inset);
   void RedrawBorder(Canvas& canvas, int nx, int ny, int v, int x1, int y1, int x2, int y2);

@@ -34,18 +34,18 @@ void AppendEscaped(std::string& to, unsigned char byte) {
 }  // namespace
 
 std::string QuotedExcerpt(std::string_view bytes) {
-  const std::string_view shown = bytes.substr(0, kExcerptBytes);
   std::string quoted = "'";
-  for (std::size_t i = 0; i < shown.size();) {
-    const char c = shown[i];
+  std::size_t i = 0;
+  while (i < bytes.size() && quoted.size() <= kExcerptBytes) {
+    const char c = bytes[i];
     if (c == '\\' || c == '\'') {
       quoted += {'\\', c};
       ++i;
     } else if (c >= 0x20 && c < 0x7F) {
       quoted += c;
       ++i;
-    } else if (const std::size_t length = PrintableMultibyte(shown.substr(i)); length > 0) {
-      quoted.append(shown.substr(i, length));
+    } else if (const std::size_t length = PrintableMultibyte(bytes.substr(i)); length > 0) {
+      quoted.append(bytes.substr(i, length));
       i += length;
     } else {
       AppendEscaped(quoted, static_cast<unsigned char>(c));
@@ -53,7 +53,7 @@ std::string QuotedExcerpt(std::string_view bytes) {
     }
   }
   quoted += "'";
-  if (shown.size() < bytes.size()) quoted += "... (" + std::to_string(bytes.size()) + " bytes)";
+  if (i < bytes.size()) quoted += "... (" + std::to_string(bytes.size()) + " bytes)";
   return quoted;
 }
 

@@ -11,10 +11,11 @@
 
 namespace grille {
 
-inline constexpr std::size_t kExcerptBytes = 60;
+inline constexpr std::size_t kExcerptBytes = 100;
 
-// 'bytes' in single quotes, escaped, cut after kExcerptBytes bytes of the
-// original with "..." and the full length in bytes.
+// 'bytes' in single quotes, escaped; once the quote holds kExcerptBytes
+// characters the rest is left out, and "..." and the full length in bytes
+// follow it.
 std::string QuotedExcerpt(std::string_view bytes);
 
 }  // namespace grille

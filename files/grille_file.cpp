@@ -2,6 +2,7 @@
 
 #include "engine/mriezka.h"
 #include "files/decimal.h"
+#include "files/excerpt.h"
 
 namespace grille {
 
@@ -22,7 +23,7 @@ class TokenReader {
     const std::string_view token = bytes_.substr(start, pos_ - start);
     if (token.empty()) return 0;
     auto value = ParseInt32(token);
-    if (!value) error = At() + "'" + Printable(token) + "' is not a 32-bit whole number";
+    if (!value) error = At() + QuotedExcerpt(token) + " is not a 32-bit whole number";
     return value;
   }
 
@@ -43,13 +44,6 @@ class TokenReader {
     const char c = bytes_[pos_++];
     if (c == '\r' && pos_ < bytes_.size() && bytes_[pos_] == '\n') ++pos_;
     if (c == '\r' || c == '\n') ++line_;
-  }
-
-  static std::string Printable(std::string_view token) {
-    std::string shown(token.substr(0, 20));
-    for (char& c : shown)
-      if (static_cast<unsigned char>(c) >= 127) c = '?';
-    return token.size() > 20 ? shown + "..." : shown;
   }
 
   std::string_view bytes_;

@@ -3,22 +3,10 @@
 #include "engine/mriezka.h"
 #include "engine/transposition.h"
 #include "files/decimal.h"
+#include "files/excerpt.h"
 #include "files/grille_file.h"
 
 namespace grille {
-
-std::vector<std::string_view> SplitLines(std::string_view bytes) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    lines.push_back(bytes.substr(start, i - start));
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    start = i + 1;
-  }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
-}
 
 bool BreaksLines(std::string_view field) {
   return field.find_first_of("\r\n") != std::string_view::npos;
@@ -32,6 +20,45 @@ std::optional<std::string> FormatSolverQuery(const SolverQuery& q) {
         std::string(q.fixedCentre ? "TRUE" : "FALSE"), std::to_string(q.timeLimitMs)})
     bytes += line + "\r\n";
   return bytes;
+}
+
+namespace {
+
+ParsedQuery RefuseQuery(int lineNumber, std::string_view line, const std::string& expected) {
+  return {std::nullopt,
+          "line " + std::to_string(lineNumber) + " of the query is not " + expected + ": " + QuotedExcerpt(line)};
+}
+
+}  // namespace
+
+ParsedQuery ParseSolverQuery(std::string_view bytes) {
+  std::vector<std::string_view> lines;
+  LineReader reader(bytes);
+  for (int i = 0; i < 7; ++i)
+    if (const auto line = reader.Next()) lines.push_back(*line);
+  if (lines.size() < 6)
+    return {std::nullopt, "the query has " + std::to_string(lines.size()) + " lines, at least 6 are needed"};
+  SolverQuery q;
+  const auto size = ParseInt32(lines[0]);
+  if (!size || *size < kMinSize || *size > kMaxSize)
+    return RefuseQuery(1, lines[0], "a grid size from " + std::to_string(kMinSize) + " to " + std::to_string(kMaxSize));
+  q.size = *size;
+  q.cipherText = std::string(lines[1]);
+  const auto mode = ParseInt32(lines[2]);
+  if (!mode || *mode < kLowestMode || *mode > kHighestMode) return RefuseQuery(3, lines[2], "a mode from 1 to 4");
+  q.mode = *mode;
+  q.dictionaryFile = std::string(lines[3]);
+  q.trigramFile = std::string(lines[4]);
+  if (lines[5] != "TRUE" && lines[5] != "FALSE") return RefuseQuery(6, lines[5], "TRUE or FALSE");
+  q.fixedCentre = lines[5] == "TRUE";
+  q.timeLimitMs = kDefaultTimeLimitMs;
+  if (lines.size() == 7) {
+    if (const auto limit = ParseInt32(lines[6]))
+      q.timeLimitMs = *limit;
+    else if (ModeTakesTimeLimit(q.mode))
+      return RefuseQuery(7, lines[6], "a time in milliseconds");
+  }
+  return {std::move(q), {}};
 }
 
 std::optional<std::int32_t> TimeLimitMs(std::string_view secondsAnswer) {
@@ -64,6 +91,12 @@ ParsedResult ParseSolverResult(std::string_view bytes, int n) {
   if (!GrilleCodeFits(result.grilleCode, n))
     result.error = "the grille code needs at least " + std::to_string(BaseBlockSize(n)) + " digits 0..3";
   return result;
+}
+
+std::string FormatSolverResult(std::string_view grilleCode, std::string_view plainText) {
+  std::string bytes;
+  for (std::string_view line : {grilleCode, plainText}) bytes.append(line).append("\r\n");
+  return bytes;
 }
 
 std::optional<std::string> WriteSolverQuery(TMriezka& engine, int mode) {

@@ -1,5 +1,5 @@
 // The exchange with the external solver through the file "out.txt" in the
-// working folder.
+// working folder: both sides of it, the window's and the solver's.
 //
 // How data flows: "Automatika" writes the seven-line query
 // (WriteSolverQuery, which returns the bytes it wrote, or nothing when the
@@ -8,8 +8,9 @@
 // (ReadSolverResult). The result is checked whole before anything reaches
 // the engine: a grille code of digits 0..3 long enough for the base block,
 // and not our own query left unanswered. ApplySolverGrille turns the code
-// into the cell map. The string-level pieces below serve the command line,
-// the fuzzers and the solver's own side of the exchange.
+// into the cell map. On the solver's side, grille exchange reads the query
+// (ParseSolverQuery) and replaces it by the result (FormatSolverResult).
+// The string-level pieces serve the command line and the fuzzers too.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "engine/cell_map.h"
+#include "files/lines.h"
 
 namespace grille {
 
@@ -35,17 +37,24 @@ inline constexpr const char* kLongSearchQuestion =
 inline constexpr const char* kTimeLimitCaption = "dotaz";
 inline constexpr const char* kTimeLimitPrompt = "Zadaj čas behu algoritmu v sekundách";
 inline constexpr const char* kTimeLimitDefault = "5";
-
-// The lines of an exchange file: a line ends at CR LF, a lone LF or a lone
-// CR, and the last line may lack its end. No line end, no line.
-std::vector<std::string_view> SplitLines(std::string_view bytes);
+// The box's default in milliseconds: the limit of a query that holds none.
+inline constexpr std::int32_t kDefaultTimeLimitMs = 5000;
 
 // Solver modes 1..4: BF or HC search, dictionary or trigram scoring.
+inline constexpr int kLowestMode = 1;
+inline constexpr int kHighestMode = 4;
 constexpr int SolverMode(bool hillClimbing, bool trigrams) {
   return 1 + (trigrams ? 1 : 0) + (hillClimbing ? 2 : 0);
 }
-constexpr bool ModeTakesTimeLimit(int mode) {
+constexpr bool ModeHillClimbs(int mode) {
   return mode >= 3;
+}
+constexpr bool ModeUsesTrigrams(int mode) {
+  return mode % 2 == 0;
+}
+// Only the heuristic search takes a time limit from the user.
+constexpr bool ModeTakesTimeLimit(int mode) {
+  return ModeHillClimbs(mode);
 }
 // An exhaustive search from size 8 on runs for hours; the window asks first.
 constexpr bool NeedsLongSearchConfirmation(int mode, int size) {
@@ -60,6 +69,8 @@ struct SolverQuery {
   std::string trigramFile;
   bool fixedCentre = false;
   std::int32_t timeLimitMs = 0;  // 0 in modes 1 and 2
+
+  bool operator==(const SolverQuery&) const = default;
 };
 
 // A CR or LF inside a field would shift the query's lines.
@@ -67,6 +78,17 @@ bool BreaksLines(std::string_view field);
 
 // The seven CR LF lines, or nothing when a field would break them.
 std::optional<std::string> FormatSolverQuery(const SolverQuery& query);
+
+struct ParsedQuery {
+  std::optional<SolverQuery> query;
+  std::string error;  // one line, quoting at most a short excerpt, when query is empty
+};
+
+// The solver's reading of a query. Six lines are enough: a query whose time
+// could not be formed has no seventh and gets kDefaultTimeLimitMs, as does a
+// BF query whose seventh line is no number (the exhaustive search takes no
+// limit). Lines after the seventh are not read.
+ParsedQuery ParseSolverQuery(std::string_view bytes);
 
 // The time-limit box's answer in seconds, as milliseconds; nothing when it
 // is no whole number or the milliseconds leave the 32-bit range.
@@ -90,6 +112,9 @@ struct ParsedResult {
 
 // Line 1 is the grille code, line 2 the plain text (empty when missing).
 ParsedResult ParseSolverResult(std::string_view bytes, int n);
+
+// The solver's answer: the code and the plain text, each ending CR LF.
+std::string FormatSolverResult(std::string_view grilleCode, std::string_view plainText);
 
 // Asks the time limit in modes 3 and 4 and writes out.txt whole. On any
 // failure shows the message and returns nothing: do not start the solver.

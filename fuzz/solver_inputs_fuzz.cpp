@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "files/solver_exchange.h"
 #include "solver/dictionary.h"
-#include "solver/exchange.h"
 #include "solver/ngram_model.h"
 #include "solver/statistics.h"
 
@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace grille::solver;
   switch (data[0] % 3) {
     case 0: {
-      const ParsedQuery parsed = ParseQuery(bytes);
+      const grille::ParsedQuery parsed = grille::ParseSolverQuery(bytes);
       if (parsed.query && (parsed.query->size < grille::kMinSize || parsed.query->size > grille::kMaxSize))
         __builtin_trap();
       break;

@@ -4,6 +4,8 @@
 #include <deque>
 #include <thread>
 
+#include "files/lines.h"
+
 namespace grille::solver {
 
 std::optional<Dictionary> Dictionary::FromWordList(std::string_view file) {
@@ -14,12 +16,10 @@ std::optional<Dictionary> Dictionary::FromWordList(std::string_view file) {
   // Normalise every word into one buffer, then its reversal into another,
   // so that two million words cost two allocations and not millions.
   std::vector<std::pair<std::size_t, std::size_t>> spans;
-  for (std::size_t pos = 0; pos < file.size();) {
-    std::size_t end = file.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = file.size();
+  LineReader lines(file);
+  while (const auto line = lines.Next()) {
     const std::size_t start = d.buffer_.size();
-    AppendNormalized(file.substr(pos, end - pos), d.buffer_);
-    pos = end + 1;
+    AppendNormalized(*line, d.buffer_);
     const std::size_t length = d.buffer_.size() - start;
     if (static_cast<int>(length) < kShortestWord || length > 255) {
       d.buffer_.resize(start);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <vector>
 
+#include "files/lines.h"
 #include "solver/letters.h"
 
 namespace grille::solver {
@@ -47,15 +48,9 @@ bool IsBlank(char c) {
 
 ParsedStatistics ParseStatistics(std::string_view file) {
   NgramCounts counts;
-  int lineNumber = 0;
-  std::size_t pos = 0;
-  while (pos < file.size()) {
-    std::size_t end = file.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = file.size();
-    const std::string_view line = file.substr(pos, end - pos);
-    // CR LF ends one line, so that the line numbers of messages are right.
-    pos = end + (file.substr(end, 2) == "\r\n" ? 2 : 1);
-    ++lineNumber;
+  LineReader lines(file);
+  while (const auto next = lines.Next()) {
+    const std::string_view line = *next;
     if (line.empty() || line[0] == '#') continue;
     // The count is the last word; the n-gram is what stands before the
     // one blank in front of it, spaces included.
@@ -70,7 +65,7 @@ ParsedStatistics ParseStatistics(std::string_view file) {
     const auto [stop, ec] = std::from_chars(first, last, count);
     if (gramEnd == 0 || gramEnd > static_cast<std::size_t>(kMaxOrder) || countBegin == countEnd || ec != std::errc() ||
         stop != last)
-      return {std::nullopt, "line " + std::to_string(lineNumber) + " is not an n-gram of 1 to " +
+      return {std::nullopt, "line " + std::to_string(lines.Number()) + " is not an n-gram of 1 to " +
                                 std::to_string(kMaxOrder) + " bytes followed by a count"};
     counts.counts[std::string(line.substr(0, gramEnd))] += count;
     counts.maxOrder = std::max(counts.maxOrder, static_cast<int>(gramEnd));

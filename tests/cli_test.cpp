@@ -12,6 +12,8 @@ namespace grille {
 namespace {
 
 using testing::EngineFixture;
+using testing::Rows;
+using testing::RowsOf;
 using testing::TempFolder;
 using testing::WriteBytes;
 
@@ -120,6 +122,67 @@ TEST(CliTranspose, GridsAboveTheWindowsLargest) {
   }
 }
 
+// With --exact every byte of a text that fits the grid comes back, the
+// blanks at its ends and its line ends included; a shorter text comes back
+// with the spaces that filled the grid.
+TEST(CliTranspose, ExactPipeKeepsEveryByte) {
+  TempFolder folder;
+  struct Case {
+    int n;
+    std::string text, back;
+  };
+  const Case cases[] = {
+      {4, " ab\r\ncd\tef gh i ", " ab\r\ncd\tef gh i "},
+      {5, "  čajník \n čaj\x1b x  yz ", "  čajník \n čaj\x1b x  yz "},
+      {6, "short\n", "short\n" + std::string(30, ' ')},
+  };
+  for (const auto& c : cases) {
+    WriteBytes("g.txt", Grille({"random", "--size", std::to_string(c.n), "--seed", "3"}).out);
+    const Outcome encrypted = Grille({"encrypt", "--exact", "--grille", "g.txt"}, c.text);
+    ASSERT_EQ(encrypted.code, 0) << encrypted.err;
+    EXPECT_EQ(encrypted.out.size(), static_cast<std::size_t>(c.n * c.n));
+    const Outcome decrypted = Grille({"decrypt", "--grille=g.txt", "--exact"}, encrypted.out);
+    EXPECT_EQ(decrypted.out, c.back) << c.n;
+  }
+}
+
+TEST(CliGrille, DashReadsTheGrilleFromStandardInput) {
+  TempFolder folder;
+  const std::string file = "4\r\n 0 -1\r\n 3 2\r\n";
+  WriteBytes("g.txt", file);
+  const Outcome fromInput = Grille({"show", "--grille", "-"}, file);
+  EXPECT_EQ(fromInput.code, 0) << fromInput.err;
+  EXPECT_EQ(fromInput.out, Grille({"show", "--grille", "g.txt"}).out);
+  EXPECT_EQ(Grille({"encrypt", "--grille", "-", "ABCDEFGHIJKL"}, file).out,
+            Grille({"encrypt", "--grille", "g.txt", "ABCDEFGHIJKL"}).out);
+}
+
+// The code of a solver's answer becomes the grille that "Automatika" would
+// apply: the worked examples of the exchange, and the size taken from the
+// number of digits.
+TEST(CliCode, TurnsAGrilleCodeIntoAGrilleFile) {
+  struct Case {
+    std::vector<std::string> words;
+    std::string input;
+    Rows rows;
+  };
+  const Case cases[] = {
+      {{"code", "0123"}, "", {{0, 1, 3, 1}, {2, 3, 0, 2}, {0, 2, 1, 0}, {3, 1, 3, 2}}},
+      {{"code", "--size=4"}, "0123\r\nplain text\r\n", {{0, 1, 3, 1}, {2, 3, 0, 2}, {0, 2, 1, 0}, {3, 1, 3, 2}}},
+      {{"code", "0123012"}, "", {{0, 1, 2, 0, 1}, {3, 0, 1, 1, 2}, {1, 0, 2, 2, 3}, {0, 3, 3, 2, 1}, {3, 2, 0, 3, 2}}},
+      {{"code", "--fixed-centre", "012301"},
+       "",
+       {{0, 1, 2, 0, 1}, {3, 0, 1, 1, 2}, {1, 0, 0, 2, 3}, {0, 3, 3, 2, 1}, {3, 2, 0, 3, 2}}},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = Grille(c.words, c.input);
+    ASSERT_EQ(run.code, 0) << run.err;
+    const ParsedGrille grille = ParseGrilleFile(run.out);
+    ASSERT_TRUE(grille.ok()) << grille.error;
+    EXPECT_EQ(RowsOf(grille.cells), c.rows) << c.words.back();
+  }
+}
+
 TEST(CliTranspose, ShowsWhatTheWindowsOtherBoxShows) {
   TempFolder folder;
   WriteBytes("g.txt", "5\r\n 0 1 -1\r\n 2 3 0\r\n0\r\n");
@@ -160,7 +223,7 @@ TEST(CliShow, DrawsOneViewPerPosition) {
 }
 
 TEST(CliHelp, EveryCommandDescribesItself) {
-  for (const char* command : {"encrypt", "decrypt", "random", "show"}) {
+  for (const char* command : {"encrypt", "decrypt", "random", "show", "code", "solve", "exchange", "stats"}) {
     const Outcome run = Grille({command, "--help"});
     EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.out.rfind(std::string("usage: grille ") + command, 0), 0u) << run.out;
@@ -200,6 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {"encrypt", "--grille", "g.txt", "A", "B"},
                 "grille encrypt: too many arguments (quote a text that holds spaces)"},
         BadCall{"GrilleWithoutValue", {"encrypt", "--grille"}, "grille encrypt: --grille needs a value"},
+        BadCall{
+            "SizeFollowedByAnOption", {"random", "--size", "--fixed-centre"}, "grille random: --size needs a value"},
         BadCall{"GrilleTwice", {"show", "--grille", "g.txt", "--grille", "g.txt"}, "grille show: --grille given twice"},
         BadCall{"UnknownOption", {"random", "--size", "8", "--centre"}, "grille random: unknown option '--centre'"},
         BadCall{"NoSize", {"random"}, "grille random: --size N is required"},
@@ -219,6 +284,17 @@ INSTANTIATE_TEST_SUITE_P(
                 {"random", "--size", "5", "--fixed-centre=yes"},
                 "grille random: --fixed-centre takes no value"},
         BadCall{"ShowTakesNoText", {"show", "--grille", "g.txt", "extra"}, "grille show: unexpected argument 'extra'"},
+        BadCall{"ExactTextBeyondTheGrid",
+                {"encrypt", "--exact", "--grille", "g.txt", "ABCDEFGHIJKLMNOPQ"},
+                "grille encrypt: the text holds 17 bytes, more than the 16 cells of the grid"},
+        BadCall{"GrilleAndTextBothFromInput",
+                {"decrypt", "--grille", "-"},
+                "grille decrypt: --grille - reads standard input, so give the text as an argument"},
+        BadCall{"CodeOfNoSize", {"code", "01230"}, "grille code: no grille has a code of 5 digits"},
+        BadCall{"CodeOfAnotherSize",
+                {"code", "--size", "6", "0123"},
+                "grille code: no grille of size 6 has a code of 4 digits"},
+        BadCall{"CodeWithALetter", {"code", "01x3"}, "grille code: the grille code '01x3' is not a run of digits 0..3"},
         BadCall{"NoCommand", {}, "usage: grille COMMAND [ARGS] (try 'grille --help' for the commands)"},
         // The solver's commands share the parser: --name=value, -- and the
         // refusals read as for the others.

@@ -5,6 +5,7 @@
 #include "engine/transposition.h"
 #include "fakes.h"
 #include "files/decimal.h"
+#include "files/excerpt.h"
 #include "files/grille_file.h"
 #include "files/solver_exchange.h"
 #include "table_rows.h"
@@ -232,6 +233,22 @@ TEST(Decimal, AcceptsSignedDigitsWithinBoundsOnly) {
   EXPECT_EQ(ParseDecimal("-9223372036854775808", INT64_MIN, 0), INT64_MIN);
   for (const char* bad : {"", "-", "+", "2147483648", "-2147483649", " 1", "1 ", "0x10", "1e3", "--1"})
     EXPECT_EQ(ParseInt32(bad), std::nullopt) << bad;
+}
+
+// Outside bytes in a message: letters of any script stay readable, whatever
+// a terminal could take as a command is written out, and a long run is cut.
+TEST(QuotedExcerpt, KeepsLettersEscapesControlsAndCutsLongRuns) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"data/slovník.txt", "'data/slovník.txt'"},
+      {"it's a\\b", "'it\\'s a\\\\b'"},
+      {"\x1b[2J\r\n\t", "'\\x1b[2J\\x0d\\x0a\\x09'"},
+      {"\xc2\x9b"
+       "31m",
+       "'\\xc2\\x9b31m'"},           // the C1 control CSI in UTF-8
+      {"\xff\xc3", "'\\xff\\xc3'"},  // no UTF-8
+      {std::string(150, 'a'), "'" + std::string(kExcerptBytes, 'a') + "'... (150 bytes)"},
+  };
+  for (const auto& [bytes, quoted] : cases) EXPECT_EQ(QuotedExcerpt(bytes), quoted);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // grille solve, exchange and stats through their command-line entry points,
 // with captured streams and the exchange file in a fresh temporary folder.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "cli/commands.h"
@@ -12,7 +12,6 @@
 #include "engine/transposition.h"
 #include "files/file_bytes.h"
 #include "files/solver_exchange.h"
-#include "solver/exchange.h"
 #include "solver/statistics.h"
 
 namespace grille::cli {
@@ -48,6 +47,11 @@ class ExchangeFolder : public ::testing::Test {
   std::string Write(const std::string& bytes) {
     std::ofstream(folder / "out.txt", std::ios::binary) << bytes;
     return (folder / "out.txt").string();
+  }
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
   }
   std::string Read() { return ReadWholeFile((folder / "out.txt").string()).value_or("<missing>"); }
 
@@ -90,7 +94,7 @@ TEST_F(ExchangeFolder, AnswersTheWindowsQueryWithItsGrille) {
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     EXPECT_EQ(result, parsed.grilleCode + "\r\n" + plain + "\r\n");
     EXPECT_EQ(DecodeGrilleCode(parsed.grilleCode, c.n, c.fixedCentre), cells) << c.n;
-    EXPECT_FALSE(fs::exists(folder / ("out.txt.tmp-" + std::to_string(::getpid()))));
+    EXPECT_EQ(Names(), std::set<std::string>{"out.txt"}) << "nothing but the answer is left behind";
   }
 }
 
@@ -106,6 +110,20 @@ TEST_F(ExchangeFolder, LeavesAQueryItCannotServeAsItWas) {
     EXPECT_NE(run.code, 0);
     EXPECT_EQ(Read(), query);
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+  // A megabyte-long line of terminal escapes, and a query naming such a
+  // file: the message quotes a short start of it with the escapes written
+  // out.
+  const std::string escapes = std::string(1000000, '\x1b') + "[31m";
+  for (const std::string& query : {escapes + "\r\nABC\r\n4\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
+                                   "6\r\nABC\r\n4\r\nd\r\n" + escapes + "\r\nFALSE\r\n5000\r\n"}) {
+    const Outcome run = Call(RunExchange, {"--file", Write(query)});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(Read(), query);
+    EXPECT_LT(run.err.size(), 300u);
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+    EXPECT_NE(run.err.find("\\x1b\\x1b"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
   }
   const Outcome missing = Call(RunExchange, {"--file", (folder / "none.txt").string()});
   EXPECT_NE(missing.code, 0);
@@ -134,12 +152,18 @@ TEST(SolveCommand, BadArgumentsExitTwoWithOneLine) {
   }
 }
 
-TEST(SolveCommand, PrintsCodeAndPlainTextFromStandardInput) {
+// The plain text that solve prints is what its own code gives: the code,
+// turned into a grille file by grille code, decrypts the cipher text to it.
+TEST_F(ExchangeFolder, SolvePrintsACodeThatGivesItsPlainText) {
   const Outcome run = Call(RunSolve, {"--trigrams", kStatistics, "--mode", "bf", "--threads", "1"}, "ATTAC\nKATDAWN\n");
   ASSERT_EQ(run.code, 0) << run.err;
   const auto lines = SplitLines(run.out);
   ASSERT_EQ(lines.size(), 2u);
-  EXPECT_EQ(lines[0].size(), 4u);
+  const Outcome grille = Call(RunCode, {std::string(lines[0])});
+  ASSERT_EQ(grille.code, 0) << grille.err;
+  std::ofstream(folder / "g.txt", std::ios::binary) << grille.out;
+  const Outcome plain = Call(RunDecrypt, {"--exact", "--grille", (folder / "g.txt").string(), "ATTACKATDAWN"});
+  EXPECT_EQ(plain.out, lines[1]);
   EXPECT_EQ(lines[1].size(), 16u);
 }
 

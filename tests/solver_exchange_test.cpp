@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
+#include "files/excerpt.h"
 #include "table_rows.h"
 #include "temp_folder.h"
 
@@ -127,6 +128,83 @@ TEST(SolverQuery, ExchangeFileThatCannotBeWrittenEndsTheAction) {
   EXPECT_EQ(f.folder.Names(), std::set<std::string>{"out.txt"});
 }
 
+// The solver reads back what the window writes, whatever its line ends.
+TEST(SolverQueryReading, ReadsWhatTheWindowWrites) {
+  const SolverQuery queries[] = {
+      {5, "MUAEY" + std::string(20, ' '), 3, "/home/ján/slová.txt", "data/analyzaSK.txt", true, 7000},
+      {15, std::string(225, 'x'), 2, "d", "t", false, 0},
+      {4, "", 4, "", "", false, -5000},
+  };
+  for (const SolverQuery& query : queries) {
+    const std::string crLf = FormatSolverQuery(query).value();
+    for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
+      std::string bytes;
+      for (std::string_view line : SplitLines(crLf)) bytes.append(line).append(lineEnd);
+      const ParsedQuery parsed = ParseSolverQuery(bytes);
+      ASSERT_TRUE(parsed.query) << parsed.error;
+      EXPECT_EQ(*parsed.query, query) << query.size;
+    }
+  }
+}
+
+TEST(SolverQueryReading, WithoutItsTimeLineTakesTheWindowsDefault) {
+  for (const char* mode : {"1", "4"}) {
+    const ParsedQuery parsed = ParseSolverQuery(std::string("8\r\nX\r\n") + mode + "\r\nd\r\nt\r\nTRUE\r\n");
+    ASSERT_TRUE(parsed.query) << parsed.error;
+    EXPECT_EQ(parsed.query->timeLimitMs, 5000);
+    EXPECT_EQ(parsed.query->mode, mode[0] - '0');
+  }
+  // The exhaustive search takes no limit, so its seventh line is not checked.
+  EXPECT_TRUE(ParseSolverQuery("8\r\nX\r\n2\r\nd\r\nt\r\nFALSE\r\nnone\r\n").query);
+}
+
+struct BadQuery {
+  const char* name;
+  std::string bytes;
+  std::string error;
+};
+
+class QueryRefusal : public ::testing::TestWithParam<BadQuery> {};
+
+TEST_P(QueryRefusal, SaysWhichLineWithAShortEscapedExcerpt) {
+  const ParsedQuery parsed = ParseSolverQuery(GetParam().bytes);
+  EXPECT_FALSE(parsed.query);
+  EXPECT_EQ(parsed.error, GetParam().error);
+}
+
+const std::string kHugeEscapes = std::string(1 << 20, '\x1b') + "\r\nX\r\n4\r\nd\r\nt\r\nFALSE\r\n5000\r\n";
+std::string EscapesShown() {
+  std::string shown;
+  for (std::size_t i = 0; i < kExcerptBytes / 4; ++i) shown += "\\x1b";
+  return shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(Exchange, QueryRefusal,
+                         ::testing::Values(BadQuery{"Empty", "", "the query has 0 lines, at least 6 are needed"},
+                                           BadQuery{"FiveLines", "8\r\nX\r\n4\r\nd\r\nt\r\n",
+                                                    "the query has 5 lines, at least 6 are needed"},
+                                           BadQuery{"SizeSixteen", "16\r\nX\r\n4\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
+                                                    "line 1 of the query is not a grid size from 4 to 15: '16'"},
+                                           BadQuery{"SizeWithABlank", " 8\r\nX\r\n4\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
+                                                    "line 1 of the query is not a grid size from 4 to 15: ' 8'"},
+                                           BadQuery{"ModeFive", "8\r\nX\r\n5\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
+                                                    "line 3 of the query is not a mode from 1 to 4: '5'"},
+                                           BadQuery{"ModeZero", "8\r\nX\r\n0\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
+                                                    "line 3 of the query is not a mode from 1 to 4: '0'"},
+                                           BadQuery{"LowerCaseTrue", "8\r\nX\r\n4\r\nd\r\nt\r\ntrue\r\n5000\r\n",
+                                                    "line 6 of the query is not TRUE or FALSE: 'true'"},
+                                           BadQuery{"TimeInWords", "8\r\nX\r\n4\r\nd\r\nt\r\nFALSE\r\nfive\r\n",
+                                                    "line 7 of the query is not a time in milliseconds: 'five'"},
+                                           BadQuery{"TimeBeyond32Bits",
+                                                    "8\r\nX\r\n4\r\nd\r\nt\r\nFALSE\r\n99999999999\r\n",
+                                                    "line 7 of the query is not a time in milliseconds: '99999999999'"},
+                                           // A megabyte of terminal escapes on one line: the message quotes a
+                                           // short start of it, every escape written out.
+                                           BadQuery{"HugeLineOfEscapes", kHugeEscapes,
+                                                    "line 1 of the query is not a grid size from 4 to 15: '" +
+                                                        EscapesShown() + "'... (1048576 bytes)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct CodeCase {
   const char* name;
   int n;
@@ -231,6 +309,11 @@ TEST(SolverMode, FollowsTheTwoRadioGroups) {
   EXPECT_EQ(SolverMode(false, true), 2);
   EXPECT_EQ(SolverMode(true, false), 3);
   EXPECT_EQ(SolverMode(true, true), 4);
+  for (bool hillClimbing : {false, true})
+    for (bool trigrams : {false, true}) {
+      EXPECT_EQ(ModeHillClimbs(SolverMode(hillClimbing, trigrams)), hillClimbing);
+      EXPECT_EQ(ModeUsesTrigrams(SolverMode(hillClimbing, trigrams)), trigrams);
+    }
   EXPECT_FALSE(NeedsLongSearchConfirmation(2, 7));
   EXPECT_TRUE(NeedsLongSearchConfirmation(1, 8));
   EXPECT_FALSE(NeedsLongSearchConfirmation(3, 15));

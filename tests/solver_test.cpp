@@ -14,7 +14,6 @@
 #include "files/file_bytes.h"
 #include "files/solver_exchange.h"
 #include "solver/dictionary.h"
-#include "solver/exchange.h"
 #include "solver/layout.h"
 #include "solver/letters.h"
 #include "solver/ngram_model.h"
@@ -91,6 +90,14 @@ TEST(Statistics, FileRoundTripAndBadLines) {
     const auto parsed = ParseStatistics(file);
     EXPECT_FALSE(parsed.counts) << file;
     EXPECT_NE(parsed.error.find(reason), std::string::npos) << parsed.error;
+  }
+}
+
+TEST(Statistics, ABadLineHasTheSameNumberUnderEveryLineEnd) {
+  for (const std::string end : {"\n", "\r\n", "\r"}) {
+    const auto parsed = ParseStatistics("# counts" + end + "a 1" + end + "ab x" + end + "b 2" + end);
+    EXPECT_FALSE(parsed.counts);
+    EXPECT_EQ(parsed.error.rfind("line 3 ", 0), 0u) << parsed.error;
   }
 }
 
@@ -300,7 +307,8 @@ TEST_P(PolishCases, EndsWhereRescoringTheWholeTextEnds) {
   const auto [name, n, fixedCentre] = GetParam();
   const GrilleLayout layout(n, fixedCentre);
   const NgramModel& model = Model("EN");
-  const std::string plain = PadToGrid("inthebeginningwasthewordandthewordwaswithgodandthewordwasgodthesamewas", n).substr(0, n * n);
+  const std::string plain =
+      PadToGrid("inthebeginningwasthewordandthewordwaswithgodandthewordwasgodthesamewas", n).substr(0, n * n);
   const CellMap cells = RandomCells(n, fixedCentre, 5);
   const std::string cipher = Encrypt(plain, cells);
   std::mt19937 random(static_cast<std::uint32_t>(n) + 1);
@@ -409,57 +417,6 @@ TEST(Solve, AStopReturnsAGrilleAtOnce) {
   const GrilleLayout layout(10, false);
   EXPECT_EQ(result.code.size(), 25u);
   EXPECT_EQ(result.plainText, layout.PlainText(PadToGrid(r.cipher, 10), result.grille));
-}
-
-TEST(Exchange, QueryLinesEndInAnyWay) {
-  for (const char* file : {"5\r\nABC\r\n4\r\nd.txt\r\nt.txt\r\nFALSE\r\n3000\r\n",
-                           "5\nABC\n4\nd.txt\nt.txt\nFALSE\n3000", "5\rABC\r4\rd.txt\rt.txt\rFALSE\r3000\r"}) {
-    const auto parsed = ParseQuery(file);
-    ASSERT_TRUE(parsed.query) << parsed.error;
-    EXPECT_EQ(parsed.query->size, 5);
-    EXPECT_EQ(parsed.query->cipher, "ABC");
-    EXPECT_EQ(parsed.query->search, SearchMode::kHeuristic);
-    EXPECT_EQ(parsed.query->scoring, Scoring::kTrigrams);
-    EXPECT_EQ(parsed.query->statisticsPath, "t.txt");
-    EXPECT_EQ(parsed.query->timeLimit.count(), 3000);
-  }
-}
-
-TEST(Exchange, ModesAndMissingTimeLimit) {
-  const std::pair<const char*, std::pair<SearchMode, Scoring>> modes[] = {
-      {"1", {SearchMode::kExhaustive, Scoring::kDictionary}},
-      {"2", {SearchMode::kExhaustive, Scoring::kTrigrams}},
-      {"3", {SearchMode::kHeuristic, Scoring::kDictionary}},
-      {"4", {SearchMode::kHeuristic, Scoring::kTrigrams}}};
-  for (const auto& [mode, expected] : modes) {
-    // Six lines: the window could not form a time limit.
-    const auto parsed = ParseQuery(std::string("8\r\nX\r\n") + mode + "\r\nd\r\nt\r\nTRUE\r\n");
-    ASSERT_TRUE(parsed.query) << mode;
-    EXPECT_EQ(parsed.query->search, expected.first);
-    EXPECT_EQ(parsed.query->scoring, expected.second);
-    EXPECT_TRUE(parsed.query->fixedCentre);
-    EXPECT_EQ(parsed.query->timeLimit, kDefaultTimeLimit);
-  }
-}
-
-TEST(Exchange, BadQueriesAreRefusedWithAReason) {
-  const char* bad[] = {
-      "",
-      "8\r\nX\r\n4\r\nd\r\nt\r\n",
-      "16\r\nX\r\n4\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
-      "3\r\nX\r\n4\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
-      " 8\r\nX\r\n4\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
-      "8\r\nX\r\n5\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
-      "8\r\nX\r\n0\r\nd\r\nt\r\nFALSE\r\n5000\r\n",
-      "8\r\nX\r\n4\r\nd\r\nt\r\ntrue\r\n5000\r\n",
-      "8\r\nX\r\n4\r\nd\r\nt\r\nFALSE\r\nfive\r\n",
-      "8\r\nX\r\n4\r\nd\r\nt\r\nFALSE\r\n99999999999\r\n",
-  };
-  for (const char* file : bad) {
-    const auto parsed = ParseQuery(file);
-    EXPECT_FALSE(parsed.query) << file;
-    EXPECT_FALSE(parsed.error.empty());
-  }
 }
 
 }  // namespace
