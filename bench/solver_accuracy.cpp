@@ -139,8 +139,8 @@ std::string Window(const std::string& letters, int n, double fill, bool typed, s
   const auto length = static_cast<std::size_t>(n * n * fill);
   std::size_t start;
   do start = std::uniform_int_distribution<std::size_t>(0, letters.size() - length - 1)(random);
-  while ((static_cast<unsigned char>(letters[start]) & 0xC0) == 0x80 || (typed && start > 0 && letters[start - 1] != ' ') ||
-         letters[start] == ' ');
+  while ((static_cast<unsigned char>(letters[start]) & 0xC0) == 0x80 ||
+         (typed && start > 0 && letters[start - 1] != ' ') || letters[start] == ' ');
   std::string window = letters.substr(start, length);
   if (!window.empty() && static_cast<unsigned char>(window.back()) >= 0xC0) window.pop_back();
   return PadToGrid(window, n);
@@ -187,8 +187,7 @@ int main(int argc, char** argv) {
   const std::string cipherKind = std::string(o.convention == Convention::kWrite ? "write" : "read") + "/" +
                                  (o.turn == Turn::kAnticlockwise ? "ccw" : "cw") + (o.any ? " any" : "");
   std::printf("%-4s %-3s %-4s %-10s %-7s %-7s %-13s %7s %9s %9s %9s %13s %10s\n", "lang", "N", "mode", "scoring",
-              "text", "fill", "convention", "trials", "exact %", "median s", "worst s", "scoring-miss",
-              "early-miss");
+              "text", "fill", "convention", "trials", "exact %", "median s", "worst s", "scoring-miss", "early-miss");
   for (int n = o.minSize; n <= o.maxSize; ++n)
     for (const auto& l : o.languages)
       for (const auto& mode : o.modes)

@@ -175,7 +175,7 @@ void ReportAnswer(const solver::SolveRequest& request, const solver::SolveResult
   const double gap = result.languagePerLetter - result.scorePerLetter;
   std::snprintf(line, sizeof line, "grille solve: score per letter %.2f, the language's texts %.2f (%s)\n",
                 result.scorePerLetter, result.languagePerLetter,
-                gap <= 0.35 ? "as good as its texts: most likely right"
+                gap <= 0.35  ? "as good as its texts: most likely right"
                 : gap <= 0.8 ? "a little worse than its texts: check it"
                              : "far worse than its texts: most likely wrong");
   err << line;
@@ -196,11 +196,10 @@ solver::SolveResult SolveWith(solver::SolveRequest& request, const Loaded& loade
 
 int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
   const auto started = std::chrono::steady_clock::now();
-  const ParsedOptions o = ParseOptions(
-      args,
-      {{"--size", "--mode", "--score", "--trigrams", "--dictionary", "--seconds", "--threads", "--convention", "--turn"},
-       {"--fixed-centre"},
-       1});
+  const ParsedOptions o = ParseOptions(args, {{"--size", "--mode", "--score", "--trigrams", "--dictionary", "--seconds",
+                                               "--threads", "--convention", "--turn"},
+                                              {"--fixed-centre"},
+                                              1});
   if (o.help) {
     out << kSolveHelp;
     return 0;

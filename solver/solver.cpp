@@ -109,8 +109,8 @@ bool OutOfTime(const SolveRequest& r, std::optional<Clock::time_point> deadline)
 // Polishes start until the deadline. Letter statistics under this tool's own
 // convention are a sum over reading-order cells, so a move is rescored from
 // its first changed cell on; the rest is scored whole.
-Candidate PolishFrom(const SolveRequest& r, const GrilleLayout& layout, const std::string& cipher,
-                     const Scorer& scorer, const Candidate& start, std::optional<Clock::time_point> deadline) {
+Candidate PolishFrom(const SolveRequest& r, const GrilleLayout& layout, const std::string& cipher, const Scorer& scorer,
+                     const Candidate& start, std::optional<Clock::time_point> deadline) {
   if (r.scoring == Scoring::kTrigrams && layout.convention() == Convention::kRead) {
     PrefixRescoring moves(layout, cipher, *r.model, start.grille);
     return Polish(layout, moves, start, r.stop, deadline);

@@ -30,7 +30,8 @@ std::string FormatStatistics(const NgramCounts& counts, std::uint64_t minCount) 
     if (a.second != b.second) return a.second > b.second;
     return a.first < b.first;
   });
-  std::string out = "# grille text statistics: n-grams of case-folded text (UTF-8 bytes), typed and letters only, and their counts\n";
+  std::string out =
+      "# grille text statistics: n-grams of case-folded text (UTF-8 bytes), typed and letters only, and their counts\n";
   for (const auto& [gram, count] : kept) {
     out.append(gram);
     out.push_back(' ');
