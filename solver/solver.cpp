@@ -72,7 +72,7 @@ struct Widened {
 // Beams of doubling width until three in a row pick the same grille that
 // scores as the language does (and the beam is wide enough to trust), the
 // beams' time is up or the widest beam has run. A beam cut off by the time
-// still offers its grilles, so there is always an answer.
+// still offers its grilles.
 Widened WidenBeams(const SolveRequest& r, const GrilleLayout& layout, const std::string& cipher, const Scorer& scorer,
                    std::optional<Clock::time_point> deadline) {
   Widened result;
@@ -83,7 +83,10 @@ Widened WidenBeams(const SolveRequest& r, const GrilleLayout& layout, const std:
     SearchControl control;
     control.threads = r.threads;
     control.stop = r.stop;
-    control.deadline = deadline;
+    // The first beam runs whole even when loading took the time (it is
+    // short: a tenth of a second at N = 30), so that the answer is never
+    // worse than it gives; this is the margin of the time limit.
+    if (width > kFirstWidth) control.deadline = deadline;
     // The beams take turns at opening first at the front and at the back,
     // so that agreeing beams have not lost the same grilles.
     const bool backFirst = (width / kFirstWidth) % 2 == 0;
