@@ -64,13 +64,13 @@ std::string OutOfRange(const TokenReader& reader, std::int32_t v) {
 
 }  // namespace
 
-ParsedGrille ParseGrilleFile(std::string_view bytes) {
+ParsedGrille ParseGrilleFile(std::string_view bytes, int maxSize) {
   ParsedGrille result;
   TokenReader reader(bytes);
   const auto n = reader.ReadInteger(result.error);
   if (!n) return result;
-  if (*n < kMinSize || *n > kMaxSize) {
-    result.error = "line 1: size " + std::to_string(*n) + " is not in 4..15";
+  if (*n < kMinSize || *n > maxSize) {
+    result.error = "line 1: size " + std::to_string(*n) + " is not in 4.." + std::to_string(maxSize);
     return result;
   }
   reader.SkipRestOfLine();

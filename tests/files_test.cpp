@@ -176,6 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFile{"NoSuchFile", std::nullopt, ""},
                       BadFile{"EmptyReadsSizeZero", "", "size 0 is not in 4..15"},
                       BadFile{"SizeThree", "3\r\n", "size 3"}, BadFile{"SizeSixteen", "16\r\n", "size 16"},
+                      BadFile{"SizeTwentyOfTheCommandLine", "20\r\n", "size 20 is not in 4..15"},
                       BadFile{"SizeBeyond32Bits", "4294967300\r\n", "line 1: '4294967300' is not"},
                       BadFile{"LetterInARow", "5\r\n x 1 2\r\n", "line 2: 'x' is not"},
                       BadFile{"LetterWithDiacritic", "4\r\n 0 \xC4\x8D\r\n", "line 2:"},
