@@ -101,8 +101,8 @@ std::string FormatSolverResult(std::string_view grilleCode, std::string_view pla
   return bytes;
 }
 
-std::optional<std::string> WriteSolverQuery(TMriezka& engine, int mode) {
-  auto fail = [&engine]() -> std::optional<std::string> {
+std::optional<PendingQuery> WriteSolverQuery(TMriezka& engine, int mode) {
+  auto fail = [&engine]() -> std::optional<PendingQuery> {
     engine.FMessages->ShowMessage(kQueryFailedMessage);
     return std::nullopt;
   };
@@ -110,6 +110,8 @@ std::optional<std::string> WriteSolverQuery(TMriezka& engine, int mode) {
                     engine.FTrigramFile, engine.FFixedCentre, 0};
   // Checked before the time is asked, so a refused path asks nothing.
   if (!FormatSolverQuery(query)) return fail();
+  auto lock = ExchangeLock::Take(kExchangeFile, ExchangeSide::kQuery);
+  if (!lock) return fail();
   if (ModeTakesTimeLimit(mode)) {
     const auto answer = engine.FMessages->InputBox(kTimeLimitCaption, kTimeLimitPrompt, kTimeLimitDefault);
     const auto ms = TimeLimitMs(answer.value_or(kTimeLimitDefault));
@@ -118,7 +120,7 @@ std::optional<std::string> WriteSolverQuery(TMriezka& engine, int mode) {
   }
   auto bytes = FormatSolverQuery(query);
   if (!WriteFileReplacing(kExchangeFile, *bytes)) return fail();
-  return bytes;
+  return PendingQuery{std::move(*bytes), std::move(*lock)};
 }
 
 namespace {
@@ -129,16 +131,26 @@ bool SizeUnchangedSince(std::string_view queryWritten, int n) {
   return lines.empty() || lines[0] == std::to_string(n);
 }
 
-// The plain text of an answer is the cipher text sent, transposed: no longer
-// than the grid, or than that cipher text where it was longer. Anything
-// more is no answer to this query, and would stall the text box it goes to.
-std::size_t LongestPlainText(std::string_view queryWritten, const TMriezka& engine) {
+// The cipher text that was asked about; the engine's own when no query is
+// known.
+std::string_view AskedCipherText(std::string_view queryWritten, const TMriezka& engine) {
   const auto lines = SplitLines(queryWritten);
-  const std::size_t sent = lines.size() > 1 ? lines[1].size() : engine.FCipherText.size();
-  return std::max(sent, static_cast<std::size_t>(engine.FSize) * static_cast<std::size_t>(engine.FSize));
+  return lines.size() > 1 ? lines[1] : std::string_view(engine.FCipherText);
+}
+
+// The plain text of an answer is the cipher text asked about, transposed: no
+// longer than the grid, or than that cipher text where it was longer.
+// Anything more is no answer, and would stall the text box it goes to.
+std::size_t LongestPlainText(std::string_view askedCipherText, int n) {
+  return std::max(askedCipherText.size(), static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
 }
 
 }  // namespace
+
+bool AnswersCipherText(const ParsedResult& result, std::string_view cipherText, int n, bool fixedCentre) {
+  const CellMap cells = DecodeGrilleCode(result.grilleCode, n, fixedCentre);
+  return Trim(Decipher(cipherText, HoleSequence(cells), n)) == Trim(result.plainText);
+}
 
 bool ReadSolverResult(TMriezka& engine, std::string_view queryWritten) {
   const auto bytes = ReadSmallFile(kExchangeFile);
@@ -147,7 +159,9 @@ bool ReadSolverResult(TMriezka& engine, std::string_view queryWritten) {
   ParsedResult result;
   if (good) {
     result = ParseSolverResult(*bytes, engine.FSize);
-    good = result.ok() && result.plainText.size() <= LongestPlainText(queryWritten, engine);
+    const std::string_view asked = AskedCipherText(queryWritten, engine);
+    good = result.ok() && result.plainText.size() <= LongestPlainText(asked, engine.FSize) &&
+           AnswersCipherText(result, asked, engine.FSize, engine.FFixedCentre);
   }
   if (!good) {
     engine.FMessages->ShowMessage(kResultFailedMessage);
