@@ -138,13 +138,11 @@ std::string_view AskedCipherText(std::string_view queryWritten, const TMriezka& 
   return lines.size() > 1 ? lines[1] : std::string_view(engine.FCipherText);
 }
 
-// The plain text of an answer is the cipher text sent, transposed: no longer
-// than the grid, or than that cipher text where it was longer. Anything
-// more is no answer to this query, and would stall the text box it goes to.
-std::size_t LongestPlainText(std::string_view queryWritten, const TMriezka& engine) {
-  const auto lines = SplitLines(queryWritten);
-  const std::size_t sent = lines.size() > 1 ? lines[1].size() : engine.FCipherText.size();
-  return std::max(sent, static_cast<std::size_t>(engine.FSize) * static_cast<std::size_t>(engine.FSize));
+// The plain text of an answer is the cipher text asked about, transposed: no
+// longer than the grid, or than that cipher text where it was longer.
+// Anything more is no answer, and would stall the text box it goes to.
+std::size_t LongestPlainText(std::string_view askedCipherText, int n) {
+  return std::max(askedCipherText.size(), static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
 }
 
 }  // namespace
@@ -161,9 +159,9 @@ bool ReadSolverResult(TMriezka& engine, std::string_view queryWritten) {
   ParsedResult result;
   if (good) {
     result = ParseSolverResult(*bytes, engine.FSize);
-    // The length first: a huge answer is refused before it is compared.
-    good = result.ok() && result.plainText.size() <= LongestPlainText(queryWritten, engine) &&
-           AnswersCipherText(result, AskedCipherText(queryWritten, engine), engine.FSize, engine.FFixedCentre);
+    const std::string_view asked = AskedCipherText(queryWritten, engine);
+    good = result.ok() && result.plainText.size() <= LongestPlainText(asked, engine.FSize) &&
+           AnswersCipherText(result, asked, engine.FSize, engine.FFixedCentre);
   }
   if (!good) {
     engine.FMessages->ShowMessage(kResultFailedMessage);
