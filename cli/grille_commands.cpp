@@ -49,7 +49,7 @@ std::optional<CellMap> ReadGrille(const ParsedOptions& o, std::istream& in, std:
     error = "the grille file " + name + " " + file.problem;
     return std::nullopt;
   }
-  ParsedGrille grille = ParseGrilleFile(*file.bytes);
+  ParsedGrille grille = ParseGrilleFile(*file.bytes, kMaxCommandLineSize);
   if (!grille.ok()) {
     error = name + " is no grille file: " + grille.error;
     return std::nullopt;
@@ -72,38 +72,45 @@ std::optional<std::string> SourceText(const ParsedOptions& o, std::istream& in, 
 }
 
 constexpr std::string_view kEncryptHelp =
-    "usage: grille encrypt --grille FILE [--exact] [TEXT]\n"
+    "usage: grille encrypt --grille FILE [--exact] [--convention read|write] [--turn cw|ccw] [TEXT]\n"
     "\n"
     "Lays TEXT or standard input (its lines joined without separators) on the\n"
     "grid row by row and reads it through the holes of positions 0, 1, 2, 3.\n"
     "Prints the cipher text, trimmed, as the window's lower box shows it.\n"
-    "FILE is a grille file as the window saves it; '-' reads it from standard\n"
-    "input (then give TEXT).\n"
+    "FILE is a grille file as the window saves it (sizes 4..30); '-' reads it\n"
+    "from standard input (then give TEXT).\n"
     "\n"
     "--exact keeps every byte, for a pipe into 'grille decrypt --exact': the\n"
     "text is taken as it is (line ends included), filled up with spaces to the\n"
     "N x N cells of the grid (a longer text is refused), and the N x N bytes\n"
-    "of the cipher text are printed as they are, with no line end added.\n";
+    "of the cipher text are printed as they are, with no line end added.\n"
+    "\n"
+    "--convention write writes the text into the holes, position after position,\n"
+    "and reads the grid row by row, as most other tools do; --turn ccw turns the\n"
+    "card anticlockwise (the defaults, read and cw, are this tool's own).\n";
 
 constexpr std::string_view kDecryptHelp =
-    "usage: grille decrypt --grille FILE [--exact] [TEXT]\n"
+    "usage: grille decrypt --grille FILE [--exact] [--convention read|write] [--turn cw|ccw] [TEXT]\n"
     "\n"
     "Writes the cipher text TEXT or standard input (its lines joined without\n"
     "separators) back through the holes of positions 0, 1, 2, 3 and prints the\n"
     "plain text, trimmed, as the window's upper box shows it.\n"
-    "FILE is a grille file as the window saves it; '-' reads it from standard\n"
-    "input (then give TEXT).\n"
+    "FILE is a grille file as the window saves it (sizes 4..30); '-' reads it\n"
+    "from standard input (then give TEXT).\n"
     "\n"
     "--exact undoes 'grille encrypt --exact' byte for byte: the cipher text is\n"
     "taken as it is and the N x N bytes of the plain text are printed as they\n"
     "are, with no line end added (a text shorter than the grid comes back\n"
-    "with the spaces that filled it).\n";
+    "with the spaces that filled it).\n"
+    "\n"
+    "--convention and --turn as for 'grille encrypt': the cipher text is then the\n"
+    "grid row by row, and the plain text is read through the holes.\n";
 
 constexpr std::string_view kRandomHelp =
     "usage: grille random --size N [--fixed-centre] [--seed S]\n"
     "\n"
-    "Writes a complete random grille of size N to standard output in the\n"
-    "grille file format. Without --seed it is the grille that the window's\n"
+    "Writes a complete random grille of size N (4..30) to standard output in\n"
+    "the grille file format. Without --seed it is the grille that the window's\n"
     "first \"Nahodne\" gives after a start at that size; --seed S (0..4294967295)\n"
     "draws another. --fixed-centre keeps the centre of an odd grid as a new\n"
     "grid has it: open in position 0.\n";
@@ -126,7 +133,7 @@ constexpr std::string_view kCodeHelp =
 
 int Transpose(const Args& args, std::istream& in, std::ostream& out, std::ostream& err, bool encrypting) {
   const std::string_view command = encrypting ? "encrypt" : "decrypt";
-  const ParsedOptions o = ParseOptions(args, {{"--grille"}, {"--exact"}, 1});
+  const ParsedOptions o = ParseOptions(args, {{"--grille", "--convention", "--turn"}, {"--exact"}, 1});
   if (o.help) {
     out << (encrypting ? kEncryptHelp : kDecryptHelp);
     return 0;
@@ -135,6 +142,9 @@ int Transpose(const Args& args, std::istream& in, std::ostream& out, std::ostrea
   if (o.ValueOr("--grille", "") == "-" && o.positional.empty())
     return Fail(err, command, "--grille - reads standard input, so give the text as an argument");
   std::string error;
+  const auto convention = ChoiceOption(o, "--convention", {"read", "write"}, "read", error);
+  const auto turn = ChoiceOption(o, "--turn", {"cw", "ccw"}, "cw", error);
+  if (!error.empty()) return Fail(err, command, error);
   const auto cells = ReadGrille(o, in, error);
   if (!cells) return Fail(err, command, error);
   const int n = cells->size();
@@ -148,8 +158,9 @@ int Transpose(const Args& args, std::istream& in, std::ostream& out, std::ostrea
                 "the text holds " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(gridBytes) +
                     " cells of the grid");
   const std::string source = PadToGrid(text, n);
-  const auto holes = HoleSequence(*cells);
-  const std::string result = encrypting ? Encipher(source, holes, n) : Decipher(source, holes, n);
+  const Convention c = *convention == "write" ? Convention::kWrite : Convention::kRead;
+  const Turn t = *turn == "ccw" ? Turn::kAnticlockwise : Turn::kClockwise;
+  const std::string result = encrypting ? Encrypt(source, *cells, c, t) : Decrypt(source, *cells, c, t);
   if (exact)
     out << result;
   else
@@ -160,7 +171,7 @@ int Transpose(const Args& args, std::istream& in, std::ostream& out, std::ostrea
 // The grid size whose grille code has this many digits: the base block,
 // and for an odd grid one more for the centre unless it is fixed.
 std::optional<int> SizeOfCode(std::size_t digits, bool fixedCentre) {
-  for (int n = kMinSize; n <= kMaxSize; ++n) {
+  for (int n = kMinSize; n <= kMaxCommandLineSize; ++n) {
     const auto base = static_cast<std::size_t>(BaseBlockSize(n));
     if (digits == base || (HasCentre(n) && !fixedCentre && digits == base + 1)) return n;
   }
@@ -210,7 +221,7 @@ int RunRandom(const Args& args, std::istream&, std::ostream& out, std::ostream& 
   if (!o.error.empty()) return Fail(err, "random", o.error);
   if (!o.Has("--size")) return Fail(err, "random", "--size N is required");
   std::string error;
-  const auto n = WholeNumberOption(o, "--size", kMinSize, kMaxSize, 0, error);
+  const auto n = WholeNumberOption(o, "--size", kMinSize, kMaxCommandLineSize, 0, error);
   const auto seed = WholeNumberOption(o, "--seed", 0, UINT32_MAX, 0, error);
   if (!error.empty()) return Fail(err, "random", error);
   RandomSource random = o.Has("--seed") ? RandomSource(static_cast<std::uint32_t>(*seed)) : RandomSource();
@@ -296,7 +307,7 @@ int RunCode(const Args& args, std::istream& in, std::ostream& out, std::ostream&
   }
   if (!o.ok()) return Fail(err, "code", o.error);
   std::string error;
-  const auto givenSize = WholeNumberOption(o, "--size", kMinSize, kMaxSize, 0, error);
+  const auto givenSize = WholeNumberOption(o, "--size", kMinSize, kMaxCommandLineSize, 0, error);
   if (!givenSize) return Fail(err, "code", error);
   std::string code = o.positional.empty() ? "" : o.positional[0];
   if (o.positional.empty()) {

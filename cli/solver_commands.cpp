@@ -123,14 +123,22 @@ constexpr const char* kSolveHelp =
     "usage: grille solve [OPTIONS] [CIPHER]\n"
     "Recovers the grille of a cipher text (from CIPHER or standard input) and prints\n"
     "the grille code and the plain text, one line each.\n"
-    "  --size N             grid size 4..15 (default: the smallest grid that holds the text)\n"
+    "  --size N             grid size 4..30 (default: the smallest grid that holds the text)\n"
     "  --mode bf|hc         exhaustive search or heuristic search (default hc)\n"
     "  --score trigrams|dictionary   scoring (default trigrams)\n"
     "  --trigrams FILE      letter statistics (default data/analyzaSK.txt)\n"
     "  --dictionary FILE    word list, one word a line (default data/slovnikSK.txt)\n"
     "  --fixed-centre       the centre of an odd grid is fixed in position 0\n"
     "  --seconds S          time limit of the heuristic search (default 5)\n"
-    "  --threads K          threads to use (default: every core)\n";
+    "  --threads K          threads to use (default: every core)\n"
+    "  --convention read|write|any   read: the cipher is the grid read through the holes\n"
+    "                       (this tool's own, the default); write: the plain text was\n"
+    "                       written into the holes and the grid read row by row\n"
+    "  --turn cw|ccw|any    the way the card turns (default cw, as on the screen)\n"
+    "With 'any' the search tries each way and names the one it picked on standard\n"
+    "error. The grille code printed decrypts the cipher with the same options.\n"
+    "Standard error also tells how sure the answer is: its score per letter by the\n"
+    "statistics against what the language's own texts score.\n";
 
 constexpr const char* kExchangeHelp =
     "usage: grille exchange [--file PATH] [--threads K]\n"
@@ -140,10 +148,11 @@ constexpr const char* kExchangeHelp =
 
 constexpr const char* kStatsHelp =
     "usage: grille stats [--order K] [--min-count M] [--output FILE] CORPUS...\n"
-    "Builds a letter statistics file from texts ('-' reads standard input): counts of\n"
-    "the n-grams of 1 to K bytes (default 4) of their letters, lower-cased, without\n"
-    "spaces or punctuation; n-grams of 3 bytes or more seen fewer than M times (default\n"
-    "2) are left out. Writes to standard output unless --output names a file.\n";
+    "Builds a text statistics file from texts ('-' reads standard input): counts of\n"
+    "the n-grams of 1 to K bytes (default 4) of the text as typed (letters lower-cased,\n"
+    "digits as 0, punctuation, one space between words) and of its letters alone;\n"
+    "n-grams of 3 bytes or more seen fewer than M times (default 2) are left out.\n"
+    "Writes to standard output unless --output names a file.\n";
 
 int Refuse(std::ostream& err, std::string_view command, const std::string& message) {
   err << "grille " << command << ": " << message << "\n";
@@ -155,6 +164,28 @@ int Refuse(std::ostream& err, std::string_view command, const std::string& messa
 std::chrono::milliseconds TimeLeft(std::chrono::milliseconds limit, std::chrono::steady_clock::time_point started) {
   const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   return std::max(std::chrono::milliseconds(0), limit - spent);
+}
+
+std::string Seconds(std::chrono::steady_clock::duration d) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", std::chrono::duration<double>(d).count());
+  return text;
+}
+
+// How sure the answer is, and the way the search picked when it was told
+// to try every way.
+void ReportAnswer(const solver::SolveRequest& request, const solver::SolveResult& result, std::ostream& err) {
+  if (request.anyConvention || request.anyTurn)
+    err << "grille solve: picked --convention " << (result.convention == Convention::kWrite ? "write" : "read")
+        << " --turn " << (result.turn == Turn::kAnticlockwise ? "ccw" : "cw") << "\n";
+  char line[160];
+  const double gap = result.languagePerLetter - result.scorePerLetter;
+  std::snprintf(line, sizeof line, "grille solve: score per letter %.2f, the language's texts %.2f (%s)\n",
+                result.scorePerLetter, result.languagePerLetter,
+                gap <= 0.35  ? "as good as its texts: most likely right"
+                : gap <= 0.8 ? "a little worse than its texts: check it"
+                             : "far worse than its texts: most likely wrong");
+  err << line;
 }
 
 // Runs the search with the loaded scoring, its progress on err; SIGINT and
@@ -172,16 +203,19 @@ solver::SolveResult SolveWith(solver::SolveRequest& request, const Loaded& loade
 
 int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
   const auto started = std::chrono::steady_clock::now();
-  const ParsedOptions o = ParseOptions(
-      args,
-      {{"--size", "--mode", "--score", "--trigrams", "--dictionary", "--seconds", "--threads"}, {"--fixed-centre"}, 1});
+  const ParsedOptions o = ParseOptions(args, {{"--size", "--mode", "--score", "--trigrams", "--dictionary", "--seconds",
+                                               "--threads", "--convention", "--turn"},
+                                              {"--fixed-centre"},
+                                              1});
   if (o.help) {
     out << kSolveHelp;
     return 0;
   }
   if (!o.ok()) return Refuse(err, "solve", o.error);
   std::string error;
-  const auto size = WholeNumberOption(o, "--size", kMinSize, kMaxSize, 0, error);
+  const auto size = WholeNumberOption(o, "--size", kMinSize, kMaxCommandLineSize, 0, error);
+  const auto convention = ChoiceOption(o, "--convention", {"read", "write", "any"}, "read", error);
+  const auto turn = ChoiceOption(o, "--turn", {"cw", "ccw", "any"}, "cw", error);
   const auto mode = ChoiceOption(o, "--mode", {"bf", "hc"}, "hc", error);
   const auto score = ChoiceOption(o, "--score", {"trigrams", "dictionary"}, "trigrams", error);
   const auto threads = WholeNumberOption(o, "--threads", 1, 1024, DefaultThreads(), error);
@@ -195,6 +229,10 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
   request.search = *mode == "bf" ? solver::SearchMode::kExhaustive : solver::SearchMode::kHeuristic;
   request.scoring = *score == "trigrams" ? solver::Scoring::kTrigrams : solver::Scoring::kDictionary;
   request.timeLimit = std::chrono::milliseconds(static_cast<long long>(*seconds * 1000));
+  request.convention = *convention == "write" ? Convention::kWrite : Convention::kRead;
+  request.turn = *turn == "ccw" ? Turn::kAnticlockwise : Turn::kClockwise;
+  request.anyConvention = *convention == "any";
+  request.anyTurn = *turn == "any";
   const FileRead input = o.positional.empty() ? JoinedInput(in) : FileRead{o.positional[0], {}};
   if (!input.bytes) return Refuse(err, "solve", "standard input " + input.problem);
   const std::string& cipher = *input.bytes;
@@ -215,8 +253,13 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
                                     o.ValueOr("--dictionary", kDefaultDictionaryFile));
   if (!loaded.model) return Refuse(err, "solve", loaded.error);
   request.cipher = cipher;
+  const auto limit = request.timeLimit;
   request.timeLimit = TimeLeft(request.timeLimit, started);
+  if (request.search == solver::SearchMode::kHeuristic && request.timeLimit.count() == 0)
+    err << "grille solve: loading the files took " << Seconds(std::chrono::steady_clock::now() - started)
+        << " s, the whole time limit of " << Seconds(limit) << " s; the answer comes from the shortest search\n";
   const auto result = SolveWith(request, loaded, err);
+  ReportAnswer(request, result, err);
   out << result.code << "\n" << result.plainText << "\n";
   return 0;
 }
@@ -255,6 +298,10 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
   if (!loaded.model) return Refuse(err, "exchange", loaded.error + "; " + quotedPath + " is left as it was");
   request.timeLimit = TimeLeft(std::chrono::milliseconds(q.timeLimitMs), started);
   const auto result = SolveWith(request, loaded, err);
+  // The window shows no more of a cipher text than its grid holds.
+  if (result.cipherCut)
+    err << "grille exchange: the cipher text holds " << q.cipherText.size() << " bytes; only the first "
+        << q.size * q.size << " were solved, as the grid holds them\n";
   if (!WriteFileReplacing(path, FormatSolverResult(result.code, result.plainText))) {
     err << "grille exchange: cannot replace " << quotedPath << "\n";
     return 1;
@@ -279,7 +326,7 @@ int RunStats(const Args& args, std::istream& in, std::ostream& out, std::ostream
   for (const auto& path : corpora) {
     const FileRead text = path == "-" ? ReadStreamLimited(in, kMaxListFile) : ReadFileLimited(path, kMaxListFile);
     if (!text.bytes) return Refuse(err, "stats", QuotedExcerpt(path) + " " + text.problem);
-    solver::CountNgrams(solver::NormalizeText(*text.bytes), static_cast<int>(*order), counts);
+    solver::CountCorpus(*text.bytes, static_cast<int>(*order), counts);
   }
   const std::string file = solver::FormatStatistics(counts, static_cast<std::uint64_t>(*minCount));
   if (o.Has("--output")) {

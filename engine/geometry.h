@@ -14,7 +14,10 @@
 namespace grille {
 
 inline constexpr int kMinSize = 4;
-inline constexpr int kMaxSize = 15;
+inline constexpr int kMaxSize = 15;  // the window's largest grid
+// The command line and the solver go further: published challenges use grids
+// of 20 x 20 and more.
+inline constexpr int kMaxCommandLineSize = 30;
 inline constexpr std::int32_t kClosed = -1;
 
 struct Cell {

@@ -3,13 +3,19 @@
 namespace grille {
 
 std::vector<int> HoleSequence(const CellMap& cells) {
+  return HoleSequence(cells, Turn::kClockwise);
+}
+
+std::vector<int> HoleSequence(const CellMap& cells, Turn turn) {
   const int n = cells.size();
   std::vector<int> holes;
   holes.reserve(n * n);
-  for (int r = 0; r < 4; ++r)
+  for (int position = 0; position < 4; ++position) {
+    const int value = PositionOfValue(position, turn);  // the map is its own inverse here
     for (int y = 0; y < n; ++y)
       for (int x = 0; x < n; ++x)
-        if (cells[x][y] == r) holes.push_back(TextPosition(n, {x, y}));
+        if (cells[x][y] == value) holes.push_back(TextPosition(n, {x, y}));
+  }
   return holes;
 }
 
@@ -34,6 +40,29 @@ std::string Decipher(std::string_view cipher, const std::vector<int>& holes, int
   std::string plain = padded;
   for (std::size_t k = 0; k < holes.size(); ++k) plain[holes[k]] = padded[k];
   return plain;
+}
+
+namespace {
+// The plain text's first bytes written into the holes in hole order.
+std::string WriteIntoHoles(std::string_view plain, const std::vector<int>& holes, int n) {
+  std::string grid(static_cast<std::size_t>(n) * n, ' ');
+  for (std::size_t k = 0; k < holes.size() && k < plain.size(); ++k) grid[holes[k]] = plain[k];
+  return grid;
+}
+}  // namespace
+
+std::string Encrypt(std::string_view plain, const CellMap& cells, Convention convention, Turn turn) {
+  const int n = cells.size();
+  const auto holes = HoleSequence(cells, turn);
+  return convention == Convention::kRead ? Encipher(plain, holes, n) : WriteIntoHoles(plain, holes, n);
+}
+
+std::string Decrypt(std::string_view cipher, const CellMap& cells, Convention convention, Turn turn) {
+  const int n = cells.size();
+  const auto holes = HoleSequence(cells, turn);
+  if (convention == Convention::kRead) return Decipher(cipher, holes, n);
+  // Reading the holes of a grid that the cipher fills row by row.
+  return Encipher(PadToGrid(std::string(cipher), n), holes, n);
 }
 
 std::string Trim(std::string_view text) {

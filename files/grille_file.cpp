@@ -1,5 +1,8 @@
 #include "files/grille_file.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/mriezka.h"
 #include "files/decimal.h"
 #include "files/excerpt.h"
@@ -61,13 +64,13 @@ std::string OutOfRange(const TokenReader& reader, std::int32_t v) {
 
 }  // namespace
 
-ParsedGrille ParseGrilleFile(std::string_view bytes) {
+ParsedGrille ParseGrilleFile(std::string_view bytes, int maxSize) {
   ParsedGrille result;
   TokenReader reader(bytes);
   const auto n = reader.ReadInteger(result.error);
   if (!n) return result;
-  if (*n < kMinSize || *n > kMaxSize) {
-    result.error = "line 1: size " + std::to_string(*n) + " is not in 4..15";
+  if (*n < kMinSize || *n > maxSize) {
+    result.error = "line 1: size " + std::to_string(*n) + " is not in 4.." + std::to_string(maxSize);
     return result;
   }
   reader.SkipRestOfLine();
@@ -111,8 +114,17 @@ std::string FormatGrilleFile(const CellMap& cells) {
   return bytes;
 }
 
+std::string GrilleFileName(const std::string& name) {
+  constexpr std::string_view kSuffix = ".txt";
+  const bool hasSuffix =
+      name.size() > kSuffix.size() &&
+      std::equal(kSuffix.begin(), kSuffix.end(), name.end() - static_cast<std::ptrdiff_t>(kSuffix.size()),
+                 [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  return hasSuffix ? name : name + std::string(kSuffix);
+}
+
 bool SaveToFile(TMriezka& engine, const std::string& name) {
-  const bool saved = WriteFileReplacing(name + ".txt", FormatGrilleFile(engine.FCells));
+  const bool saved = WriteFileReplacing(GrilleFileName(name), FormatGrilleFile(engine.FCells));
   engine.FMessages->ShowMessage(saved ? kSavedMessage : kSaveFailedMessage);
   return saved;
 }

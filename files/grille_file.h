@@ -31,10 +31,11 @@ struct ParsedGrille {
   bool ok() const { return error.empty(); }
 };
 
-// Reads a grille from a file's bytes. Sizes outside 4..15 (an empty file
-// reads as 0) and values outside -1..3 are errors, as are tokens that are no
-// 32-bit decimal integer.
-ParsedGrille ParseGrilleFile(std::string_view bytes);
+// Reads a grille from a file's bytes. Sizes outside 4..maxSize (an empty
+// file reads as 0) and values outside -1..3 are errors, as are tokens that
+// are no 32-bit decimal integer. The window takes up to kMaxSize, the
+// command line up to kMaxCommandLineSize.
+ParsedGrille ParseGrilleFile(std::string_view bytes, int maxSize = kMaxSize);
 
 // The exact bytes of the file for a map; only the base block and the centre
 // are written, the rest of each orbit follows from them.
@@ -44,7 +45,11 @@ inline constexpr const char* kSavedMessage = "Úspešne uložené";
 inline constexpr const char* kSaveFailedMessage = "Nepodarilo sa ulozit :(";
 inline constexpr const char* kLoadFailedMessage = "Nepodarilo sa nacitat zo suboru";
 
-// Writes name + ".txt" (always appended) and reports the outcome.
+// The file a save writes: the name as chosen, with ".txt" appended unless
+// it already ends so (in any case), so "g1.txt" is not saved as "g1.txt.txt".
+std::string GrilleFileName(const std::string& name);
+
+// Writes the file GrilleFileName(name) and reports the outcome.
 bool SaveToFile(TMriezka& engine, const std::string& name);
 
 // Reads the file name unchanged. A good file sets the size box, the size and

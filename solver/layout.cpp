@@ -4,8 +4,8 @@
 
 namespace grille::solver {
 
-GrilleLayout::GrilleLayout(int n, bool fixedCentre)
-    : n_(n), fixedCentre_(fixedCentre), baseCells_(BaseBlockRowByRow(n)) {
+GrilleLayout::GrilleLayout(int n, bool fixedCentre, Convention convention, Turn turn)
+    : n_(n), fixedCentre_(fixedCentre), convention_(convention), turn_(turn), baseCells_(BaseBlockRowByRow(n)) {
   orbitAt_.assign(n * n, kCentreOrbit);
   turnAt_.assign(n * n, 0);
   opens_.assign(n * n, false);
@@ -13,7 +13,7 @@ GrilleLayout::GrilleLayout(int n, bool fixedCentre)
     Cell c = baseCells_[o];
     for (int turn = 0; turn < 4; ++turn) {
       orbitAt_[TextPosition(n, c)] = static_cast<std::int16_t>(o);
-      turnAt_[TextPosition(n, c)] = static_cast<std::uint8_t>(turn);
+      turnAt_[TextPosition(n, c)] = static_cast<std::uint8_t>(MapValue(turn));
       c = Rotated(n, c);
     }
   }
@@ -36,20 +36,33 @@ GrilleLayout::GrilleLayout(int n, bool fixedCentre)
 
 CellMap GrilleLayout::Cells(const Grille& g) const {
   CellMap cells(n_);
-  for (int o = 0; o < orbitCount(); ++o) SetOrbit(cells, baseCells_[o], g.orbitValues[o]);
-  if (HasCentre(n_)) cells[n_ / 2][n_ / 2] = fixedCentre_ ? 0 : g.centre;
+  for (int o = 0; o < orbitCount(); ++o) SetOrbit(cells, baseCells_[o], MapValue(g.orbitValues[o]));
+  if (HasCentre(n_)) cells[n_ / 2][n_ / 2] = fixedCentre_ ? 0 : MapValue(g.centre);
   return cells;
 }
 
 std::string GrilleLayout::Code(const Grille& g) const {
   std::string code;
-  for (auto d : g.orbitValues) code.push_back(static_cast<char>('0' + d));
-  if (freeCentre()) code.push_back(static_cast<char>('0' + g.centre));
+  for (auto d : g.orbitValues) code.push_back(static_cast<char>('0' + MapValue(d)));
+  if (freeCentre()) code.push_back(static_cast<char>('0' + MapValue(g.centre)));
   return code;
 }
 
 std::string GrilleLayout::PlainText(std::string_view cipher, const Grille& g) const {
-  return Decipher(cipher, HoleSequence(Cells(g)), n_);
+  return Decrypt(cipher, Cells(g), convention_, turn_);
+}
+
+void GrilleLayout::FastPlainText(std::string_view cipher, const Grille& g, std::string& plain) const {
+  plain.resize(cellCount());
+  std::array<int, 4> next = starts_[centreOf(g)];
+  const bool written = convention_ == Convention::kWrite;
+  for (int p = 0; p < cellCount(); ++p) {
+    const int k = next[ValueAt(g, p)]++;
+    if (written)
+      plain[k] = cipher[p];
+    else
+      plain[p] = cipher[k];
+  }
 }
 
 }  // namespace grille::solver

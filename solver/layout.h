@@ -9,7 +9,15 @@
 // the cells in reading order, the first cell met of an orbit fixes the
 // orbit's value, and every later cell of it is forced. All of this is
 // derived from the engine's geometry; the final plain text is always the
-// engine's own Decipher through HoleSequence.
+// engine's own Decrypt.
+//
+// The searches see a cell's value as the position in which it lies under a
+// hole (the quarter of the hole sequence it belongs to). For a card that
+// turns anticlockwise that is not the value of the clockwise cell map: the
+// layout negates the turns and the values, and Cells and Code turn them
+// back, so that the searches need not know the way the card turns. Under the
+// write convention the same quarters are the four parts of the plain text,
+// each the cipher's cells of one position read row by row.
 #pragma once
 
 #include <array>
@@ -19,6 +27,7 @@
 #include <vector>
 
 #include "engine/cell_map.h"
+#include "engine/transposition.h"
 
 namespace grille::solver {
 
@@ -34,9 +43,11 @@ class GrilleLayout {
  public:
   static constexpr std::int16_t kCentreOrbit = -1;
 
-  GrilleLayout(int n, bool fixedCentre);
+  GrilleLayout(int n, bool fixedCentre, Convention convention = Convention::kRead, Turn turn = Turn::kClockwise);
 
   int size() const { return n_; }
+  Convention convention() const { return convention_; }
+  Turn turn() const { return turn_; }
   int cellCount() const { return n_ * n_; }
   int orbitCount() const { return static_cast<int>(baseCells_.size()); }
   bool freeCentre() const { return HasCentre(n_) && !fixedCentre_; }
@@ -65,12 +76,19 @@ class GrilleLayout {
   // The grille code of the exchange: a digit per base-block cell, then the
   // centre digit for odd N when the centre is free.
   std::string Code(const Grille& g) const;
-  // The plain text of a grille, by the engine's Decipher.
+  // The plain text of a grille, by the engine's Decrypt.
   std::string PlainText(std::string_view cipher, const Grille& g) const;
+  // The same for a cipher of exactly n*n bytes, straight from the quarters
+  // without building the cell map: for scoring many grilles.
+  void FastPlainText(std::string_view cipher, const Grille& g, std::string& plain) const;
 
  private:
+  int MapValue(int position) const { return PositionOfValue(position, turn_); }
+
   int n_;
   bool fixedCentre_;
+  Convention convention_;
+  Turn turn_;
   std::vector<Cell> baseCells_;
   std::vector<std::int16_t> orbitAt_;
   std::vector<std::uint8_t> turnAt_;

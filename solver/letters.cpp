@@ -1,5 +1,7 @@
 #include "solver/letters.h"
 
+#include <utility>
+
 namespace grille::solver {
 
 std::uint32_t LowerLatin(std::uint32_t cp) {
@@ -24,6 +26,8 @@ bool IsLatinLetter(std::uint32_t cp) {
 }
 
 std::uint8_t FoldByte(std::uint8_t before, std::uint8_t b) {
+  if (b <= 0x20) return ' ';
+  if (b >= '0' && b <= '9') return '0';
   if (b < 0x80) return (b >= 'A' && b <= 'Z') ? static_cast<std::uint8_t>(b + 32) : b;
   const bool continuation = b < 0xC0;
   if (!continuation || before < 0xC2 || before > 0xC5) return b;
@@ -53,23 +57,48 @@ std::string NormalizeText(std::string_view text) {
   return out;
 }
 
+namespace {
+constexpr std::uint32_t kNoCodePoint = 0xFFFFFFFF;
+
+// The code point at text[i] and its length in bytes; a longer sequence or a
+// stray byte reads as kNoCodePoint and is skipped whole.
+std::pair<std::uint32_t, std::size_t> CodePointAt(std::string_view text, std::size_t i) {
+  const auto b = static_cast<std::uint8_t>(text[i]);
+  if (b < 0x80) return {b, 1};
+  if (b >= 0xC0 && b < 0xE0 && i + 1 < text.size() && (static_cast<std::uint8_t>(text[i + 1]) & 0xC0) == 0x80)
+    return {((b & 0x1Fu) << 6) | (static_cast<std::uint8_t>(text[i + 1]) & 0x3Fu), 2};
+  std::size_t length = 1;
+  while (i + length < text.size() && (static_cast<std::uint8_t>(text[i + length]) & 0xC0) == 0x80) ++length;
+  return {kNoCodePoint, length};
+}
+}  // namespace
+
 void AppendNormalized(std::string_view text, std::string& out) {
   for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<std::uint8_t>(text[i]);
-    std::uint32_t cp = b;
-    std::size_t length = 1;
-    if (b >= 0xC0 && b < 0xE0 && i + 1 < text.size() && (static_cast<std::uint8_t>(text[i + 1]) & 0xC0) == 0x80) {
-      cp = ((b & 0x1Fu) << 6) | (static_cast<std::uint8_t>(text[i + 1]) & 0x3Fu);
-      length = 2;
-    } else if (b >= 0x80) {
-      // A longer sequence or a stray byte: no Latin letter, skip it whole.
-      length = 1;
-      while (i + length < text.size() && (static_cast<std::uint8_t>(text[i + length]) & 0xC0) == 0x80) ++length;
-      cp = 0;
-    }
+    const auto [cp, length] = CodePointAt(text, i);
     if (IsLatinLetter(cp)) AppendUtf8(out, LowerLatin(cp));
     i += length;
   }
+}
+
+std::string NormalizeTyped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto [cp, length] = CodePointAt(text, i);
+    i += length;
+    if (IsLatinLetter(cp)) {
+      AppendUtf8(out, LowerLatin(cp));
+    } else if (cp >= '0' && cp <= '9') {
+      out.push_back('0');
+    } else if (cp > 0x20 && cp < 0x7F) {
+      out.push_back(static_cast<char>(cp));
+    } else if (cp <= 0x20 && !out.empty() && out.back() != ' ') {
+      out.push_back(' ');
+    }
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
 }
 
 }  // namespace grille::solver

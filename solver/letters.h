@@ -1,7 +1,10 @@
-// Letters as the statistics and the scorers see them: bytes of UTF-8 text,
-// lower-cased, without spaces, digits or punctuation.
+// Text as the statistics and the scorers see it: bytes of UTF-8 text, case
+// folded, in two forms. The typed form keeps what people type (letters,
+// digits, punctuation, one space between words); the letters form keeps the
+// letters alone, as the cipher's classic users write. Statistics count both,
+// so that one model scores either kind of plain text.
 //
-// A corpus goes through NormalizeText once, when statistics are built. A
+// A corpus goes through the normalisers once, when statistics are built. A
 // candidate plain text cannot be normalised (its bytes are a permutation of
 // the cipher text, and padding must stay where it is), so the scorers fold
 // each byte by itself with FoldByte, which looks at the byte before it to
@@ -22,8 +25,15 @@ std::uint32_t LowerLatin(std::uint32_t codePoint);
 // Whether a code point below U+0180 is a letter.
 bool IsLatinLetter(std::uint32_t codePoint);
 
-// The lower-cased byte b as it stands after the byte before it.
+// The folded byte b as it stands after the byte before it: letters
+// lower-cased, every digit '0' (a digit tells little about the next one),
+// every byte up to 0x20 a space.
 std::uint8_t FoldByte(std::uint8_t before, std::uint8_t b);
+
+// The typed form: letters lower-cased, digits '0', ASCII punctuation as it
+// is, every run of white space and control bytes one space; other
+// characters (letters of other scripts, typographic quotes) are dropped.
+std::string NormalizeTyped(std::string_view text);
 
 // Keeps the letters of a UTF-8 text, lower-cased, and drops everything else
 // (spaces, line breaks, digits, punctuation, letters of other scripts).

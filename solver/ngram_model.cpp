@@ -8,9 +8,18 @@
 namespace grille::solver {
 
 namespace {
-constexpr int kMaxSymbols = 64;
-constexpr float kPaddingAfterLetter = -7.0f;
-constexpr float kLetterAfterPadding = -20.0f;
+// The tables grow as the alphabet to the fourth power: 48 symbols keep the
+// model's building under a second and every Slovak letter of note; rarer
+// bytes (stray signs, the rarest letters) share the "other" symbol.
+constexpr int kMaxSymbols = 48;
+// A text shorter than the grid is filled up with spaces at its end. Typed
+// text never holds two spaces in a row (the statistics collapse them), so a
+// second space starts the filling: it costs a little, further spaces
+// nothing, and a letter after two spaces much. Statistics without spaces
+// (letters only) give a space after a letter this cost as well.
+constexpr float kSecondSpace = -6.0f;
+constexpr float kSpaceUnseen = -7.0f;
+constexpr float kLetterAfterFilling = -20.0f;
 
 std::uint32_t Power(int base, int exponent) {
   std::uint32_t p = 1;
@@ -18,17 +27,34 @@ std::uint32_t Power(int base, int exponent) {
   return p;
 }
 
-// The letters of the statistics, most frequent first, as many as fit.
+// The folded bytes of the statistics other than the space, most frequent
+// first, as many as fit.
 std::vector<std::uint8_t> Letters(const NgramCounts& counts) {
-  std::vector<std::pair<std::uint64_t, std::uint8_t>> unigrams;
+  std::array<std::uint64_t, 256> byByte{};
   for (const auto& [gram, count] : counts.counts)
-    if (gram.size() == 1 && static_cast<std::uint8_t>(gram[0]) > 0x20) unigrams.emplace_back(count, gram[0]);
+    if (gram.size() == 1) byByte[FoldByte(0, static_cast<std::uint8_t>(gram[0]))] += count;
+  std::vector<std::pair<std::uint64_t, std::uint8_t>> unigrams;
+  for (int b = 0x21; b < 256; ++b)
+    if (byByte[b] > 0) unigrams.emplace_back(byByte[b], static_cast<std::uint8_t>(b));
   std::sort(unigrams.rbegin(), unigrams.rend());
   std::vector<std::uint8_t> letters;
   for (const auto& u : unigrams)
     if (letters.size() + 2 < kMaxSymbols) letters.push_back(u.second);
   return letters;
 }
+// The mean log probability of a symbol in the text that the statistics
+// counted, by the counts of the longest order: how well the language's own
+// texts score, for telling how sure an answer is.
+double MeanLogProb(const std::vector<float>& probabilities, const std::vector<float>& counts) {
+  double sum = 0, total = 0;
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    if (counts[i] <= 0) continue;
+    sum += counts[i] * std::log(probabilities[i]);
+    total += counts[i];
+  }
+  return total > 0 ? sum / total : 0;
+}
+
 }  // namespace
 
 NgramModel NgramModel::FromCounts(const NgramCounts& counts) {
@@ -36,6 +62,7 @@ NgramModel NgramModel::FromCounts(const NgramCounts& counts) {
   m.order_ = std::clamp(counts.maxOrder, 1, kLongestOrder);
   std::array<int, 256> symbolOfFolded;
   symbolOfFolded.fill(kOther);
+  symbolOfFolded[' '] = kPadding;
   const auto letters = Letters(counts);
   for (std::size_t i = 0; i < letters.size(); ++i) symbolOfFolded[letters[i]] = static_cast<int>(i) + 2;
   m.alphabet_ = static_cast<int>(letters.size()) + 2;
@@ -55,7 +82,11 @@ NgramModel NgramModel::FromCounts(const NgramCounts& counts) {
   for (const auto& [gram, count] : counts.counts) {
     if (gram.empty() || static_cast<int>(gram.size()) > m.order_) continue;
     std::uint32_t index = 0;
-    for (char c : gram) index = index * a + symbolOfFolded[static_cast<std::uint8_t>(c)];
+    std::uint8_t before = 0;
+    for (char c : gram) {
+      index = index * a + symbolOfFolded[FoldByte(before, static_cast<std::uint8_t>(c))];
+      before = static_cast<std::uint8_t>(c);
+    }
     raw[gram.size() - 1][index] += static_cast<float>(count);
   }
 
@@ -90,6 +121,8 @@ NgramModel NgramModel::FromCounts(const NgramCounts& counts) {
             seen > 0 ? static_cast<float>((c[s] + types * backoff[s]) / (seen + types)) : backoff[s];
     }
   }
+  const bool spacesSeen = raw[0][kPadding] > 0;
+  m.expectedLogProb_ = MeanLogProb(m.tables_.back(), raw.back());
   raw.clear();
 
   std::array<float, kMaxSymbols> bestBySymbol;
@@ -98,12 +131,16 @@ NgramModel NgramModel::FromCounts(const NgramCounts& counts) {
     auto& t = m.tables_[k];
     for (std::size_t i = 0; i < t.size(); ++i) {
       const int s = static_cast<int>(i % a);
-      const bool afterPadding = k > 0 && (i / a) % a == kPadding;
+      const std::uint32_t h = static_cast<std::uint32_t>(i / a);
+      const bool afterSpace = k > 0 && h % a == kPadding;
+      const bool inFilling = k > 1 && afterSpace && (h / a) % a == kPadding;
       float lp = std::log(t[i]);
-      if (s == kPadding)
-        lp = afterPadding ? 0.0f : kPaddingAfterLetter;
-      else if (afterPadding)
-        lp = kLetterAfterPadding;
+      if (inFilling)
+        lp = s == kPadding ? 0.0f : kLetterAfterFilling;
+      else if (afterSpace && s == kPadding)
+        lp = kSecondSpace;
+      else if (!spacesSeen && s == kPadding)
+        lp = kSpaceUnseen;
       t[i] = lp;
       bestBySymbol[s] = std::max(bestBySymbol[s], lp);
     }
@@ -126,6 +163,16 @@ double NgramModel::Score(std::string_view text) const {
     context = NextContext(context, s);
   }
   return score;
+}
+
+}  // namespace grille::solver
+
+namespace grille::solver {
+
+double NgramModel::ScorePerLetter(std::string_view text) const {
+  std::size_t letters = text.size();
+  while (letters > 0 && static_cast<std::uint8_t>(text[letters - 1]) <= 0x20) --letters;
+  return letters > 0 ? Score(text) / static_cast<double>(letters) : 0;
 }
 
 }  // namespace grille::solver

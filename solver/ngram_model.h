@@ -54,6 +54,13 @@ class NgramModel {
   // The score of a whole text: the sum of its letters' log probabilities.
   double Score(std::string_view text) const;
 
+  // The mean log probability of a letter in the texts the statistics were
+  // built from.
+  double ExpectedLogProb() const { return expectedLogProb_; }
+  // The score of a plain text per letter, the filling spaces at its end left
+  // out, to compare with ExpectedLogProb.
+  double ScorePerLetter(std::string_view text) const;
+
  private:
   int order_ = 1;
   int alphabet_ = 2;
@@ -61,6 +68,7 @@ class NgramModel {
   std::vector<std::uint8_t> symbols_;
   std::vector<std::vector<float>> tables_;
   std::array<float, 256> bestByByte_{};
+  double expectedLogProb_ = 0;
 };
 
 }  // namespace grille::solver

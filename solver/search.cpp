@@ -27,14 +27,19 @@ void ParallelFor(std::size_t count, int threads, Body body) {
   body(0, count / slices);
 }
 
-// The values of the orbits opened so far, two bits each (N = 15 has 56).
+// The values of the orbits opened so far, two bits each, in W words: two
+// for the window's grids (N = 16 has 64 orbits), eight for the command
+// line's largest (N = 30 has 225), so that small grids copy small states.
+template <int W>
 struct OrbitBits {
-  std::uint64_t words[2] = {0, 0};
+  static constexpr int kOrbits = W * 32;
+  std::uint64_t words[W] = {};
   int Get(int o) const { return static_cast<int>((words[o >> 5] >> ((o & 31) * 2)) & 3); }
   void Set(int o, int d) { words[o >> 5] |= static_cast<std::uint64_t>(d) << ((o & 31) * 2); }
 };
 
-Grille ToGrille(const GrilleLayout& layout, const OrbitBits& bits, int centre) {
+template <int W>
+Grille ToGrille(const GrilleLayout& layout, const OrbitBits<W>& bits, int centre) {
   Grille g;
   g.orbitValues.resize(layout.orbitCount());
   for (int o = 0; o < layout.orbitCount(); ++o) g.orbitValues[o] = static_cast<std::uint8_t>(bits.Get(o));
@@ -43,7 +48,8 @@ Grille ToGrille(const GrilleLayout& layout, const OrbitBits& bits, int centre) {
 }
 
 // The value of reading-order cell p, given the orbits opened so far.
-int CellValue(const GrilleLayout& layout, const OrbitBits& bits, int centre, int p) {
+template <int W>
+int CellValue(const GrilleLayout& layout, const OrbitBits<W>& bits, int centre, int p) {
   const int o = layout.orbitAt(p);
   return o == GrilleLayout::kCentreOrbit ? centre : (bits.Get(o) + layout.turnAt(p)) & 3;
 }
@@ -103,8 +109,9 @@ int CipherIndex(const GrilleLayout& layout, int centre, const Step& step, int v,
 
 // ---------------------------------------------------------------- beam
 
+template <int W>
 struct BeamState {
-  OrbitBits bits;
+  OrbitBits<W> bits;
   float score = 0;
   std::uint32_t context = 0;                                            // symbols before the front's next cell
   std::uint8_t used[4] = {0, 0, 0, 0};                                  // letters taken from each quarter's front
@@ -122,7 +129,8 @@ class Beam {
         model_(model),
         order_(model.order()) {}
 
-  void Take(BeamState& s, const Step& step, int v) const {
+  template <class State>
+  void Take(State& s, const Step& step, int v) const {
     const std::uint8_t b = cipher_[CipherIndex(layout_, s.centre, step, v, s.used, s.usedBack)];
     if (step.fromBack)
       TakeBack(s, step.cell, b);
@@ -130,15 +138,20 @@ class Beam {
       TakeFront(s, step.cell, b);
   }
 
-  void Open(BeamState& s, const Step& step, int v) const {
+  template <class State>
+  void Open(State& s, const Step& step, int v) const {
     s.bits.Set(layout_.orbitAt(step.cell), (v - layout_.turnAt(step.cell)) & 3);
     Take(s, step, v);
   }
 
-  void Force(BeamState& s, const Step& step) const { Take(s, step, CellValue(layout_, s.bits, s.centre, step.cell)); }
+  template <class State>
+  void Force(State& s, const Step& step) const {
+    Take(s, step, CellValue(layout_, s.bits, s.centre, step.cell));
+  }
 
  private:
-  void TakeFront(BeamState& s, int p, std::uint8_t b) const {
+  template <class State>
+  void TakeFront(State& s, int p, std::uint8_t b) const {
     const int symbol = model_.Symbol(s.before, b);
     s.score += model_.LogProb(p, s.context, symbol);
     s.context = model_.NextContext(s.context, symbol);
@@ -148,7 +161,8 @@ class Beam {
   // The letter at p completes the n-gram that ends `order` cells later:
   // its bytes are p's and the back's first `order` bytes (p's byte only
   // settles how the next one folds).
-  void TakeBack(BeamState& s, int p, std::uint8_t b) const {
+  template <class State>
+  void TakeBack(State& s, int p, std::uint8_t b) const {
     if (p + order_ < layout_.cellCount()) {
       std::uint32_t context = 0;
       std::uint8_t before = b;
@@ -170,21 +184,98 @@ class Beam {
   int order_;
 };
 
-}  // namespace
+// Under the write convention the plain text is four streams, one per
+// position, each the cipher's cells of that position in reading order: the
+// letter of cell p is the cipher's byte p, appended to (from the front) or
+// put before (from the back) the stream of p's value. Each stream is scored
+// by the model as if it stood alone; the full plain text settles the rest.
+template <int W>
+struct WrittenState {
+  OrbitBits<W> bits;
+  float score = 0;
+  std::uint32_t context[4] = {0, 0, 0, 0};
+  std::uint8_t before[4] = {0, 0, 0, 0};
+  std::uint16_t known[4] = {0, 0, 0, 0};      // letters at each stream's front
+  std::uint16_t backKnown[4] = {0, 0, 0, 0};  // and at its back
+  std::uint8_t head[4][NgramModel::kLongestOrder] = {};
+  std::uint8_t centre = 0;
+};
 
-std::vector<Candidate> BeamSearch(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
-                                  int width, bool backFirst, const SearchControl& control) {
-  const Beam beam(layout, cipher, model);
+class WrittenBeam {
+ public:
+  WrittenBeam(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model)
+      : layout_(layout),
+        cipher_(reinterpret_cast<const std::uint8_t*>(cipher.data())),
+        model_(model),
+        order_(model.order()) {}
+
+  template <class State>
+  void Open(State& s, const Step& step, int v) const {
+    s.bits.Set(layout_.orbitAt(step.cell), (v - layout_.turnAt(step.cell)) & 3);
+    Take(s, step, v);
+  }
+  template <class State>
+  void Force(State& s, const Step& step) const {
+    Take(s, step, CellValue(layout_, s.bits, s.centre, step.cell));
+  }
+
+ private:
+  template <class State>
+  void Take(State& s, const Step& step, int q) const {
+    const std::uint8_t b = cipher_[step.cell];
+    if (!step.fromBack) {
+      const int symbol = model_.Symbol(s.before[q], b);
+      s.score += model_.LogProb(s.known[q], s.context[q], symbol);
+      s.context[q] = model_.NextContext(s.context[q], symbol);
+      s.before[q] = b;
+      ++s.known[q];
+      return;
+    }
+    std::uint8_t* head = s.head[q];
+    if (s.backKnown[q] >= order_) {
+      std::uint32_t context = 0;
+      std::uint8_t before = b;
+      int symbol = 0;
+      for (int k = 0; k < order_; ++k) {
+        symbol = model_.Symbol(before, head[k]);
+        if (k < order_ - 1) context = context * model_.alphabetSize() + symbol;
+        before = head[k];
+      }
+      s.score += model_.Longest()[context * model_.alphabetSize() + symbol];
+    }
+    for (int k = order_ - 1; k > 0; --k) head[k] = head[k - 1];
+    head[0] = b;
+    ++s.backKnown[q];
+  }
+
+  const GrilleLayout& layout_;
+  const std::uint8_t* cipher_;
+  const NgramModel& model_;
+  int order_;
+};
+
+// A beam cut off by the time limit or a stop is finished this narrow, so
+// that the work it has done still yields grilles.
+constexpr int kCutWidth = 64;
+
+template <class State, class Walker>
+std::vector<Candidate> RunBeam(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
+                               const Walker& walker, int width, bool backFirst, const SearchControl& control,
+                               bool* cut) {
   const auto steps = Schedule(layout, backFirst ? Ends::kBackFirst : Ends::kFrontFirst);
-  std::vector<BeamState> states;
+  std::vector<State> states;
   for (int c = 0; c < layout.centreChoices(); ++c) {
-    BeamState s;
+    State s;
     s.centre = static_cast<std::uint8_t>(c);
     states.push_back(s);
   }
-  std::vector<BeamState> children;
+  std::vector<State> children;
+  bool wasCut = false;
   for (std::size_t i = 0; i < steps.size();) {
-    if (control.Stopped()) return {};
+    if (!wasCut && control.Stopped()) {
+      wasCut = true;
+      width = std::min(width, kCutWidth);
+    }
     std::size_t next = i + 1;
     while (next < steps.size() && !steps[next].opens) ++next;
     const bool opens = steps[i].opens;
@@ -192,23 +283,24 @@ std::vector<Candidate> BeamSearch(const GrilleLayout& layout, std::string_view c
     ParallelFor(states.size(), control.threads, [&](std::size_t begin, std::size_t end) {
       for (std::size_t k = begin; k < end; ++k)
         for (int v = 0; v < (opens ? 4 : 1); ++v) {
-          BeamState& child = children[k * (opens ? 4 : 1) + v];
+          State& child = children[k * (opens ? 4 : 1) + v];
           child = states[k];
           if (opens)
-            beam.Open(child, steps[i], v);
+            walker.Open(child, steps[i], v);
           else
-            beam.Force(child, steps[i]);
-          for (std::size_t j = i + 1; j < next; ++j) beam.Force(child, steps[j]);
+            walker.Force(child, steps[i]);
+          for (std::size_t j = i + 1; j < next; ++j) walker.Force(child, steps[j]);
         }
     });
     if (children.size() > static_cast<std::size_t>(width)) {
       std::nth_element(children.begin(), children.begin() + width, children.end(),
-                       [](const BeamState& a, const BeamState& b) { return a.score > b.score; });
+                       [](const State& a, const State& b) { return a.score > b.score; });
       children.resize(width);
     }
     states.swap(children);
     i = next;
   }
+  if (cut) *cut = wasCut;
   // The n-grams across the meeting point of front and back are not in the
   // beam's scores; the full plain texts settle the order.
   std::vector<Candidate> result;
@@ -219,6 +311,24 @@ std::vector<Candidate> BeamSearch(const GrilleLayout& layout, std::string_view c
   });
   std::sort(result.begin(), result.end(), [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
   return result;
+}
+
+template <int W>
+std::vector<Candidate> BeamSearchWith(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
+                                      int width, bool backFirst, const SearchControl& control, bool* cut) {
+  if (layout.convention() == Convention::kWrite)
+    return RunBeam<WrittenState<W>>(layout, cipher, model, WrittenBeam(layout, cipher, model), width, backFirst,
+                                    control, cut);
+  return RunBeam<BeamState<W>>(layout, cipher, model, Beam(layout, cipher, model), width, backFirst, control, cut);
+}
+
+}  // namespace
+
+std::vector<Candidate> BeamSearch(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
+                                  int width, bool backFirst, const SearchControl& control, bool* cut) {
+  if (layout.orbitCount() <= OrbitBits<2>::kOrbits)
+    return BeamSearchWith<2>(layout, cipher, model, width, backFirst, control, cut);
+  return BeamSearchWith<8>(layout, cipher, model, width, backFirst, control, cut);
 }
 
 // ---------------------------------------------------------------- exhaustive
@@ -329,19 +439,21 @@ class DictionaryTrack {
 };
 
 // Prefixes of the first few openings; each is one task of the search.
+template <int W>
 struct Task {
-  OrbitBits bits;
+  OrbitBits<W> bits;
   int centre = 0;
 };
 
+template <int W>
 struct PathState {
-  OrbitBits bits;
+  OrbitBits<W> bits;
   int centre = 0;
   std::uint8_t used[4] = {0, 0, 0, 0};
   std::uint8_t usedBack[4] = {0, 0, 0, 0};
 };
 
-template <class Track, class Scorer>
+template <class Track, class Scorer, int W>
 class Exhaustive {
  public:
   Exhaustive(const GrilleLayout& layout, std::string_view cipher, const Scorer& scorer, const SearchControl& control)
@@ -368,7 +480,7 @@ class Exhaustive {
       for (std::size_t t; (t = next.fetch_add(1)) < tasks.size();) {
         if (Stopped()) break;
         track.Reset();
-        PathState state{tasks[t].bits, tasks[t].centre};
+        PathState<W> state{tasks[t].bits, tasks[t].centre};
         Descend(track, text.data(), state, 0);
         done.fetch_add(1);
       }
@@ -404,16 +516,16 @@ class Exhaustive {
   // Enough prefixes to keep every thread busy to the end and to tell the
   // progress finely: the values of the first few opened orbits, for every
   // centre value.
-  std::vector<Task> MakeTasks() {
-    std::vector<Task> tasks;
+  std::vector<Task<W>> MakeTasks() {
+    std::vector<Task<W>> tasks;
     for (int c = 0; c < layout_.centreChoices(); ++c) tasks.push_back({{}, c});
     taskDepth_ = 0;
     while (tasks.size() < 4096 * static_cast<std::size_t>(control_.threads) && taskDepth_ + 1 < openings_.size()) {
-      std::vector<Task> deeper;
+      std::vector<Task<W>> deeper;
       const int o = layout_.orbitAt(steps_[openings_[taskDepth_]].cell);
       for (const auto& t : tasks)
         for (int d = 0; d < 4; ++d) {
-          Task child = t;
+          Task<W> child = t;
           child.bits.Set(o, d);
           deeper.push_back(child);
         }
@@ -425,7 +537,7 @@ class Exhaustive {
 
   // Steps from openings_[k] on; the orbits of the first taskDepth_ openings
   // are already set in the state.
-  void Descend(Track& track, std::uint8_t* text, const PathState& state, std::size_t k) {
+  void Descend(Track& track, std::uint8_t* text, const PathState<W>& state, std::size_t k) {
     const std::size_t i = openings_[k];
     if (i == steps_.size()) {
       const double score = track.Leaf(text);
@@ -439,7 +551,7 @@ class Exhaustive {
     const int lastValue = preset ? firstValue : 3;
     for (int v = firstValue; v <= lastValue; ++v) {
       if (Stopped()) return;
-      PathState child = state;
+      PathState<W> child = state;
       if (!preset) child.bits.Set(o, (v - layout_.turnAt(step.cell)) & 3);
       if (Follow(track, text, child, i, v, openings_[k + 1])) Descend(track, text, child, k + 1);
     }
@@ -447,7 +559,7 @@ class Exhaustive {
 
   // Places step i (value v) and the forced steps after it up to `to`;
   // false as soon as the bound says the branch cannot win.
-  bool Follow(Track& track, std::uint8_t* text, PathState& s, std::size_t i, int v, std::size_t to) {
+  bool Follow(Track& track, std::uint8_t* text, PathState<W>& s, std::size_t i, int v, std::size_t to) {
     const double best = bestScore_.load(std::memory_order_relaxed);
     for (std::size_t j = i; j < to; ++j) {
       const Step& step = steps_[j];
@@ -459,7 +571,7 @@ class Exhaustive {
     return true;
   }
 
-  void Offer(double score, const PathState& s) {
+  void Offer(double score, const PathState<W>& s) {
     std::lock_guard lock(mutex_);
     if (score <= best_.score && !best_.grille.orbitValues.empty()) return;
     best_ = {ToGrille(layout_, s.bits, s.centre), score};
@@ -486,12 +598,16 @@ class Exhaustive {
 
 Candidate ExhaustiveSearch(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
                            const Candidate& seed, const SearchControl& control) {
-  return Exhaustive<NgramTrack, NgramModel>(layout, cipher, model, control).Run(seed);
+  if (layout.orbitCount() <= OrbitBits<2>::kOrbits)
+    return Exhaustive<NgramTrack, NgramModel, 2>(layout, cipher, model, control).Run(seed);
+  return Exhaustive<NgramTrack, NgramModel, 8>(layout, cipher, model, control).Run(seed);
 }
 
 Candidate ExhaustiveSearch(const GrilleLayout& layout, std::string_view cipher, const Dictionary& dictionary,
                            const Candidate& seed, const SearchControl& control) {
-  return Exhaustive<DictionaryTrack, Dictionary>(layout, cipher, dictionary, control).Run(seed);
+  if (layout.orbitCount() <= OrbitBits<2>::kOrbits)
+    return Exhaustive<DictionaryTrack, Dictionary, 2>(layout, cipher, dictionary, control).Run(seed);
+  return Exhaustive<DictionaryTrack, Dictionary, 8>(layout, cipher, dictionary, control).Run(seed);
 }
 
 }  // namespace grille::solver

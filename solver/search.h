@@ -46,14 +46,17 @@ struct SearchControl {
   }
 };
 
-// The final beam, best first; empty if stopped before it was complete.
-// backFirst opens the first orbit at the back: the mirror image of the
-// search, which loses the true grille in other places.
+// The final beam, best first. backFirst opens the first orbit at the back:
+// the mirror image of the search, which loses the true grille in other
+// places. A beam stopped on its way is finished narrow, so that it still
+// yields grilles; *cut (when given) tells whether that happened. Under the
+// write convention the beam scores the four parts of the plain text apart.
 std::vector<Candidate> BeamSearch(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
-                                  int width, bool backFirst, const SearchControl& control);
+                                  int width, bool backFirst, const SearchControl& control, bool* cut = nullptr);
 
 // The best grille by the model; `seed` (a grille found by other means) lets
 // the bound cut from the start. Without a stop, every grille is accounted for.
+// This tool's own (read) convention only.
 Candidate ExhaustiveSearch(const GrilleLayout& layout, std::string_view cipher, const NgramModel& model,
                            const Candidate& seed, const SearchControl& control);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/lines.h"
+#include "solver/letters.h"
 
 namespace grille::solver {
 
@@ -13,6 +14,11 @@ void CountNgrams(std::string_view text, int order, NgramCounts& into) {
   for (std::size_t i = 0; i < text.size(); ++i)
     for (int k = 1; k <= order && i + k <= text.size(); ++k) ++into.counts[std::string(text.substr(i, k))];
   if (!text.empty()) into.maxOrder = std::max(into.maxOrder, std::min<int>(order, static_cast<int>(text.size())));
+}
+
+void CountCorpus(std::string_view text, int order, NgramCounts& into) {
+  CountNgrams(NormalizeTyped(text), order, into);
+  CountNgrams(NormalizeText(text), order, into);
 }
 
 std::string FormatStatistics(const NgramCounts& counts, std::uint64_t minCount) {
@@ -24,7 +30,8 @@ std::string FormatStatistics(const NgramCounts& counts, std::uint64_t minCount) 
     if (a.second != b.second) return a.second > b.second;
     return a.first < b.first;
   });
-  std::string out = "# grille letter statistics: n-grams of lower-cased letters (UTF-8 bytes) and their counts\n";
+  std::string out =
+      "# grille text statistics: n-grams of case-folded text (UTF-8 bytes), typed and letters only, and their counts\n";
   for (const auto& [gram, count] : kept) {
     out.append(gram);
     out.push_back(' ');
@@ -46,11 +53,13 @@ ParsedStatistics ParseStatistics(std::string_view file) {
   while (const auto next = lines.Next()) {
     const std::string_view line = *next;
     if (line.empty() || line[0] == '#') continue;
-    const std::size_t gramEnd = std::find_if(line.begin(), line.end(), IsBlank) - line.begin();
-    std::size_t countBegin = gramEnd;
-    while (countBegin < line.size() && IsBlank(line[countBegin])) ++countBegin;
+    // The count is the last word; the n-gram is what stands before the
+    // one blank in front of it, spaces included.
     std::size_t countEnd = line.size();
-    while (countEnd > countBegin && IsBlank(line[countEnd - 1])) --countEnd;
+    while (countEnd > 0 && IsBlank(line[countEnd - 1])) --countEnd;
+    std::size_t countBegin = countEnd;
+    while (countBegin > 0 && !IsBlank(line[countBegin - 1])) --countBegin;
+    const std::size_t gramEnd = countBegin > 0 ? countBegin - 1 : 0;
     std::uint64_t count = 0;
     const char* first = line.data() + countBegin;
     const char* last = line.data() + countEnd;

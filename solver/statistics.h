@@ -5,8 +5,8 @@
 // one to kMaxOrder bytes and writes the file; the solver reads it back and
 // builds its language model (ngram_model.h) from the counts. The file is
 // text: a comment line starting with "#", then one "NGRAM COUNT" a line,
-// the n-gram being its bytes as they are (lower-cased UTF-8 fragments, never
-// a blank), the count a decimal number.
+// the n-gram being its bytes as they are (folded UTF-8 fragments, which may
+// hold spaces), one blank, and the count, a decimal number, last on the line.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +31,9 @@ void CountNgrams(std::string_view normalized, int order, NgramCounts& into);
 // The file for counts, leaving out n-grams longer than two bytes that were
 // seen fewer than minCount times (they carry little and fill the file).
 std::string FormatStatistics(const NgramCounts& counts, std::uint64_t minCount);
+
+// Adds the n-grams of a corpus in both normalised forms (letters.h).
+void CountCorpus(std::string_view text, int order, NgramCounts& into);
 
 struct ParsedStatistics {
   std::optional<NgramCounts> counts;

@@ -79,6 +79,51 @@ TEST(CliTranspose, DecryptUndoesEncryptThroughRandomGrilles) {
   }
 }
 
+// Grille 0 1 / 2 3 of size 4: its holes are, position by position, the text
+// positions 0 6 8 11, 1 3 10 13, 4 7 9 15 and 2 5 12 14 for a clockwise turn;
+// anticlockwise, positions 1 and 3 trade places. Reading lays the text on the
+// grid and reads the holes; writing puts it into the holes and reads the grid.
+TEST(CliTranspose, ConventionsAndTurnsOfOtherTools) {
+  TempFolder folder;
+  WriteBytes("g.txt", "4\r\n 0 1\r\n 2 3\r\n");
+  const struct {
+    const char* convention;
+    const char* turn;
+    const char* cipher;
+  } cases[] = {{"read", "cw", "AGILBDKNEHJPCFMO"},
+               {"write", "cw", "AEMFINBJCKGDOHPL"},
+               {"read", "ccw", "AGILCFMOEHJPBDKN"},
+               {"write", "ccw", "AMENIFBJCKODGPHL"}};
+  for (const auto& c : cases) {
+    const std::vector<std::string> options = {"--grille", "g.txt", "--convention", c.convention, "--turn", c.turn};
+    auto with = [&](const char* command, const std::string& text) {
+      std::vector<std::string> words = {command};
+      words.insert(words.end(), options.begin(), options.end());
+      words.push_back(text);
+      return Grille(words);
+    };
+    EXPECT_EQ(with("encrypt", "ABCDEFGHIJKLMNOP").out, std::string(c.cipher) + "\n") << c.convention << c.turn;
+    EXPECT_EQ(with("decrypt", c.cipher).out, "ABCDEFGHIJKLMNOP\n") << c.convention << c.turn;
+  }
+}
+
+// The command line goes past the window's 15: a grille of 20 from 'random'
+// is shown and used both ways, under either convention.
+TEST(CliTranspose, GridsAboveTheWindowsLargest) {
+  TempFolder folder;
+  const Outcome random = Grille({"random", "--size", "20", "--seed", "3"});
+  ASSERT_EQ(random.code, 0) << random.err;
+  WriteBytes("g.txt", random.out);
+  EXPECT_NE(Grille({"show", "--grille", "g.txt"}).out.find("400 of 400 cells lie under a hole"), std::string::npos);
+  const std::string text = FullGridText(20);
+  for (const char* convention : {"read", "write"}) {
+    const Outcome encrypted = Grille({"encrypt", "--grille", "g.txt", "--convention", convention, text});
+    ASSERT_EQ(encrypted.code, 0) << encrypted.err;
+    EXPECT_NE(encrypted.out, text + "\n");
+    EXPECT_EQ(Grille({"decrypt", "--grille", "g.txt", "--convention", convention}, encrypted.out).out, text + "\n");
+  }
+}
+
 // With --exact every byte of a text that fits the grid comes back, the
 // blanks at its ends and its line ends included; a shorter text comes back
 // with the spaces that filled the grid.
@@ -226,9 +271,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{"GrilleTwice", {"show", "--grille", "g.txt", "--grille", "g.txt"}, "grille show: --grille given twice"},
         BadCall{"UnknownOption", {"random", "--size", "8", "--centre"}, "grille random: unknown option '--centre'"},
         BadCall{"NoSize", {"random"}, "grille random: --size N is required"},
-        BadCall{"SizeSixteen",
-                {"random", "--size", "16"},
-                "grille random: --size must be a whole number from 4 to 15, not '16'"},
+        BadCall{"SizeThirtyOne",
+                {"random", "--size", "31"},
+                "grille random: --size must be a whole number from 4 to 30, not '31'"},
+        BadCall{"ConventionUnknown",
+                {"encrypt", "--grille", "g.txt", "--convention", "any", "A"},
+                "grille encrypt: --convention must be read|write, not 'any'"},
+        BadCall{"TurnUnknown",
+                {"decrypt", "--grille", "g.txt", "--turn", "left", "A"},
+                "grille decrypt: --turn must be cw|ccw, not 'left'"},
         BadCall{"SeedNegative",
                 {"random", "--size", "8", "--seed", "-1"},
                 "grille random: --seed must be a whole number from 0 to 4294967295, not '-1'"},

@@ -37,7 +37,7 @@ struct StartedEngine : EngineFixture {
   }
 };
 
-TEST(GrilleFileSave, WritesTheExactBytesUnderNameWithTxtAppended) {
+TEST(GrilleFileSave, WritesTheExactBytesUnderTheNameEndingInTxt) {
   TempFolder folder;
   StartedEngine f;
   f.engine.SetSize(4);
@@ -48,8 +48,19 @@ TEST(GrilleFileSave, WritesTheExactBytesUnderNameWithTxtAppended) {
   f.engine.SetSize(5);
   f.engine.FCells = ParseGrilleFile(kExampleFile5).cells;
   EXPECT_TRUE(SaveToFile(f.engine, "g.txt"));
-  EXPECT_EQ(ReadBytes("g.txt.txt"), kExampleFile5);
-  EXPECT_EQ(folder.Names(), (std::set<std::string>{"g.txt", "g.txt.txt"}));
+  EXPECT_EQ(ReadBytes("g.txt"), kExampleFile5);
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"g.txt"}));
+}
+
+TEST(GrilleFileSave, TxtIsAppendedOnlyWhereTheNameLacksIt) {
+  const std::pair<std::string, std::string> rows[] = {{"g1", "g1.txt"},
+                                                      {"g1.txt", "g1.txt"},
+                                                      {"g1.TXT", "g1.TXT"},
+                                                      {"dir/g1.txt", "dir/g1.txt"},
+                                                      {"g1.txt.bak", "g1.txt.bak.txt"},
+                                                      {".txt", ".txt.txt"},
+                                                      {"g1txt", "g1txt.txt"}};
+  for (const auto& [chosen, written] : rows) EXPECT_EQ(GrilleFileName(chosen), written) << chosen;
 }
 
 TEST(GrilleFileLoad, ExampleFileGivesItsMapAndRefreshes) {
@@ -165,6 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadFile{"NoSuchFile", std::nullopt, ""},
                       BadFile{"EmptyReadsSizeZero", "", "size 0 is not in 4..15"},
                       BadFile{"SizeThree", "3\r\n", "size 3"}, BadFile{"SizeSixteen", "16\r\n", "size 16"},
+                      BadFile{"SizeTwentyOfTheCommandLine", "20\r\n", "size 20 is not in 4..15"},
                       BadFile{"SizeBeyond32Bits", "4294967300\r\n", "line 1: '4294967300' is not"},
                       BadFile{"LetterInARow", "5\r\n x 1 2\r\n", "line 2: 'x' is not"},
                       BadFile{"LetterWithDiacritic", "4\r\n 0 \xC4\x8D\r\n", "line 2:"},

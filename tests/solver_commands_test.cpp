@@ -169,7 +169,8 @@ TEST(SolveCommand, BadArgumentsExitTwoWithOneLine) {
                       {"abc", "def"},
                       {"--size"},
                       {"--trigrams", "no-such-file.txt", "abc"},
-                      {std::string(226, 'a')},
+                      {std::string(901, 'a')},
+                      {"--size", "31", "abc"},
                       {""}};
   for (const auto& args : bad) {
     const Outcome run = Call(RunSolve, args);
@@ -194,13 +195,34 @@ TEST_F(ExchangeFolder, SolvePrintsACodeThatGivesItsPlainText) {
   EXPECT_EQ(lines[1].size(), 16u);
 }
 
-TEST(StatsCommand, CountsTheLettersOfItsCorpora) {
-  const Outcome run = Call(RunStats, {"--order", "2", "--min-count", "1", "-"}, "Ab, ab!\n");
+// The text as typed ("ab, ab!") and its letters alone ("abab") both count.
+// Standard error tells how sure the answer is, which way 'any' picked, and
+// that loading used up the whole time limit (the answer then comes at once).
+TEST(SolveCommand, TellsHowSureThePickAndALoadThatTookTheTime) {
+  const Outcome run = Call(RunSolve, {"--trigrams", kStatistics, "--seconds", "0", "--convention", "any", "--turn",
+                                      "any", "--threads", "1", "Meet me at the old gate."});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(SplitLines(run.out).size(), 2u);
+  for (const char* told : {"loading the files took", "picked --convention ", "score per letter"})
+    EXPECT_NE(run.err.find(told), std::string::npos) << told << " in " << run.err;
+}
+
+TEST(StatsCommand, CountsTheTextAsTypedAndItsLetters) {
+  const Outcome run = Call(RunStats, {"--order", "2", "--min-count", "1", "-"}, "Ab,\n ab!\n");
   ASSERT_EQ(run.code, 0) << run.err;
   const auto parsed = solver::ParseStatistics(run.out);
   ASSERT_TRUE(parsed.counts);
-  EXPECT_EQ(parsed.counts->counts,
-            (std::unordered_map<std::string, std::uint64_t>{{"a", 2}, {"b", 2}, {"ab", 2}, {"ba", 1}}));
+  EXPECT_EQ(parsed.counts->counts, (std::unordered_map<std::string, std::uint64_t>{{"a", 4},
+                                                                                   {"b", 4},
+                                                                                   {",", 1},
+                                                                                   {" ", 1},
+                                                                                   {"!", 1},
+                                                                                   {"ab", 4},
+                                                                                   {"ba", 1},
+                                                                                   {"b,", 1},
+                                                                                   {", ", 1},
+                                                                                   {" a", 1},
+                                                                                   {"b!", 1}}));
   EXPECT_EQ(Call(RunStats, {}).code, 2);
   EXPECT_EQ(Call(RunStats, {"no-such-corpus.txt"}).code, 2);
   EXPECT_EQ(Call(RunStats, {"--order", "9", "-"}).code, 2);

@@ -12,6 +12,7 @@
 #include "engine/editing.h"
 #include "engine/transposition.h"
 #include "files/file_bytes.h"
+#include "files/solver_exchange.h"
 #include "solver/dictionary.h"
 #include "solver/layout.h"
 #include "solver/letters.h"
@@ -74,8 +75,22 @@ TEST(Statistics, FileRoundTripAndBadLines) {
   ASSERT_TRUE(parsed.counts);
   EXPECT_EQ(parsed.counts->counts, counts.counts);
   EXPECT_EQ(parsed.counts->maxOrder, 3);
-  for (const char* bad : {"abc\n", "ab x\n", "abcdef 3\n", "# only a comment\n", "ab 3 4\n"})
-    EXPECT_FALSE(ParseStatistics(bad).counts) << bad;
+  // The count is the last word; everything before its blank is the n-gram,
+  // spaces included.
+  const auto spaced = ParseStatistics("# typed text\n  7\ne  5\na b 3\n");
+  ASSERT_TRUE(spaced.counts);
+  EXPECT_EQ(spaced.counts->counts, (std::unordered_map<std::string, std::uint64_t>{{" ", 7}, {"e ", 5}, {"a b", 3}}));
+  const std::pair<const char*, const char*> bad[] = {{"abc\n", "line 1 "},
+                                                     {"# counts\nab x\n", "line 2 "},
+                                                     {"a 1\r\nb 2\r\nabcdef 3\r\n", "line 3 "},
+                                                     {"a 1\n 3\n", "line 2 "},
+                                                     {"a 99999999999999999999999\n", "line 1 "},
+                                                     {"# only a comment\n", "no n-gram"}};
+  for (const auto& [file, reason] : bad) {
+    const auto parsed = ParseStatistics(file);
+    EXPECT_FALSE(parsed.counts) << file;
+    EXPECT_NE(parsed.error.find(reason), std::string::npos) << parsed.error;
+  }
 }
 
 TEST(Statistics, ABadLineHasTheSameNumberUnderEveryLineEnd) {
@@ -113,6 +128,25 @@ TEST(Layout, CodeBuildsTheDocumentedMapAndBack) {
   EXPECT_EQ(layout.Code(g), "0123");
   EXPECT_EQ(GrilleLayout(5, false).Code({{0, 1, 2, 3, 0, 1}, 2}), "0123012");
   EXPECT_EQ(GrilleLayout(5, true).Code({{0, 1, 2, 3, 0, 1}, 0}), "012301");
+}
+
+// The searches' own plain texts are the engine's, for every convention.
+TEST(Layout, FastPlainTextIsTheEnginesForEveryConvention) {
+  std::mt19937 random(5);
+  for (int n : {5, 6, 17})
+    for (const Convention c : {Convention::kRead, Convention::kWrite})
+      for (const Turn t : {Turn::kClockwise, Turn::kAnticlockwise}) {
+        const GrilleLayout layout(n, false, c, t);
+        std::string cipher(n * n, ' ');
+        for (auto& b : cipher) b = static_cast<char>('a' + random() % 26);
+        Grille g;
+        for (int o = 0; o < layout.orbitCount(); ++o) g.orbitValues.push_back(static_cast<std::uint8_t>(random() % 4));
+        g.centre = static_cast<int>(random() % layout.centreChoices());
+        std::string fast;
+        layout.FastPlainText(cipher, g, fast);
+        EXPECT_EQ(fast, layout.PlainText(cipher, g)) << n << " " << static_cast<int>(c) << static_cast<int>(t);
+        EXPECT_EQ(grille::Encrypt(fast, layout.Cells(g), c, t), cipher);
+      }
 }
 
 // Every grille of a small size through the engine; the exhaustive search
@@ -164,8 +198,8 @@ TEST_P(ExhaustiveSearchCases, FindsTheBestGrilleAndThePlainText) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ExhaustiveSearchCases,
                          ::testing::Values(SmallCase{"N4", 4, false, "attackatdawnnow"},
-                                           SmallCase{"N5FreeCentre", 5, false, "meetmeatthebridgetonight"},
-                                           SmallCase{"N5FixedCentre", 5, true, "meetmeatthebridgetonight"},
+                                           SmallCase{"N5FreeCentreTyped", 5, false, "Meet me at the bridge."},
+                                           SmallCase{"N5FixedCentreTyped", 5, true, "Meet me at the bridge."},
                                            SmallCase{"N6", 6, false, "thekingwillarriveonmondaymorning"},
                                            SmallCase{"N7FixedCentre", 7, true,
                                                      "wewillholdthenorthernpassuntilthesecond"}),
@@ -302,6 +336,9 @@ struct HeuristicCase {
   const char* language;
   int n;
   const char* plain;
+  Convention convention = Convention::kRead;
+  Turn turn = Turn::kClockwise;
+  bool any = false;  // the solver is not told the convention and the turn
 };
 
 void PrintTo(const HeuristicCase& c, std::ostream* os) {
@@ -311,14 +348,25 @@ void PrintTo(const HeuristicCase& c, std::ostream* os) {
 class HeuristicSearchCases : public ::testing::TestWithParam<HeuristicCase> {};
 
 TEST_P(HeuristicSearchCases, RecoversThePlainText) {
-  const auto [name, language, n, plainText] = GetParam();
-  const std::string plain = PadToGrid(plainText, n).substr(0, n * n);
+  const HeuristicCase& c = GetParam();
+  const int n = c.n;
+  const std::string plain = PadToGrid(c.plain, n).substr(0, n * n);
+  const CellMap cells = RandomCells(n, false, 11);
   SolveRequest r;
   r.size = n;
-  r.cipher = Encrypt(plain, RandomCells(n, false, 11));
+  r.cipher = grille::Encrypt(plain, cells, c.convention, c.turn);
   r.threads = 2;
-  r.model = &Model(language);
-  EXPECT_EQ(Solve(r).plainText, plain);
+  r.model = &Model(c.language);
+  r.convention = c.any ? Convention::kRead : c.convention;
+  r.turn = c.any ? Turn::kClockwise : c.turn;
+  r.anyConvention = r.anyTurn = c.any;
+  const SolveResult result = Solve(r);
+  EXPECT_EQ(result.plainText, plain);
+  EXPECT_EQ(result.convention, c.convention);
+  EXPECT_EQ(result.turn, c.turn);
+  // The code is the grille that decrypts the cipher under the same options.
+  EXPECT_EQ(result.code, GrilleLayout(n, false, c.convention, c.turn).Code(result.grille));
+  EXPECT_EQ(grille::Decrypt(r.cipher, DecodeGrilleCode(result.code, n, false), c.convention, c.turn), plain);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -332,7 +380,29 @@ INSTANTIATE_TEST_SUITE_P(
         HeuristicCase{"SlovakN15UpperCase", "SK", 15,
                       "ČAKÁMENAVÁSPRIMOSTEOPOLNOCIPRINESTEMAPUAKĽÚČEODTRINÁSTEJKOMNATYNIKOMUNEHOVORTEKAMIDETEAŽ"
                       "DORÁNASAVRÁTIMESPOLUVŠETCISPRÁVYPOSIELAJTELENCEZDÔVERYHODNÉHOPOSLAHESLOOSTÁVATAKÉISTÉ"
-                      "AKBYSTESANEVRÁTILIDOPIATKUPOŠLITESPRÁVUBRATOVIVOVIEDNI"}),
+                      "AKBYSTESANEVRÁTILIDOPIATKUPOŠLITESPRÁVUBRATOVIVOVIEDNI"},
+        // As people type: capitals, spaces, punctuation; and a text that
+        // fills only part of its grid.
+        HeuristicCase{"EnglishTypedN12", "EN", 12,
+                      "It was the best of times, it was the worst of times; it was the age of wisdom, it was the "
+                      "age of foolishness. We had everything before us."},
+        HeuristicCase{"SlovakTypedShortN11", "SK", 11,
+                      "Súbor sa nepodarilo otvoriť, pretože neexistuje. Skúste to znova, prosím."},
+        // Other tools' conventions, given and found.
+        HeuristicCase{"EnglishWrittenN10", "EN", 10,
+                      "andthelordspokeuntomosessayingspeakuntothechildrenofisraelandsayuntothemwhenyecomeinto",
+                      Convention::kWrite},
+        HeuristicCase{"EnglishAnticlockwiseN9", "EN", 9,
+                      "inthebeginningwasthewordandthewordwaswithgodandthewordwasgodthesame", Convention::kRead,
+                      Turn::kAnticlockwise},
+        HeuristicCase{"EnglishWrittenAnticlockwiseFoundN10", "EN", 10,
+                      "Then the king said to his servants: bring me the scroll, and read it to me at dawn.",
+                      Convention::kWrite, Turn::kAnticlockwise, true},
+        // Beyond the window's largest grid.
+        HeuristicCase{"EnglishTypedN17", "EN", 17,
+                      "The wind rose in the night and the sea ran high, so that by morning the little boat had "
+                      "been carried far from the coast. Nobody on board could say where they were, and the "
+                      "captain, who had not slept, sat at the table with his charts and said nothing at all."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Solve, AStopReturnsAGrilleAtOnce) {

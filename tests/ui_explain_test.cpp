@@ -130,8 +130,8 @@ class ExplainTest : public QObject {
     QCOMPARE(Captions(w.form), before);
   }
 
-  // Slovak installs Qt's catalogue only: every caption stays as the window
-  // made it. English translates every caption and the boxes' texts.
+  // Slovak installs no translator of the window's texts: every caption
+  // stays as the window made it. English translates every caption and the boxes' texts.
   void languages() {
     WindowFixture slovak;
     const QStringList original = Captions(slovak.form);
@@ -139,6 +139,7 @@ class ExplainTest : public QObject {
     grille::ui::TranslateCaptions(slovak.form);
     QCOMPARE(Captions(slovak.form), original);
 
+    const auto before = QCoreApplication::instance()->findChildren<QTranslator*>();
     QVERIFY(grille::ui::InstallLanguage(*QCoreApplication::instance(), "en"));
     WindowFixture english;
     grille::ui::TranslateCaptions(english.form);
@@ -151,10 +152,12 @@ class ExplainTest : public QObject {
     QCOMPARE(QCoreApplication::translate("Messages", "Chceš ukončiť aplikáciu?"),
              QString("Do you want to quit the application?"));
     QVERIFY(grille::ui::HelpPageHtml().startsWith("<h2>The Fleissner grille</h2>"));
-    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-      QCoreApplication::removeTranslator(t);
-      delete t;
-    }
+    // Only the English translator goes; the dialogs' Qt texts stay.
+    for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>())
+      if (!before.contains(t)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+      }
     QVERIFY(grille::ui::HelpPageHtml().startsWith("<h2>Fleissnerova mriežka</h2>"));
   }
 

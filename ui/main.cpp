@@ -9,6 +9,7 @@
 #include "ui/program_options.h"
 #include "ui/window_help.h"
 #include "ui/window_language.h"
+#include "ui/window_options.h"
 #include "ui/working_folder.h"
 
 int main(int argc, char** argv) {
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     std::cerr << "fleissner: " << error << "\n";
   grille::ui::InstallLanguage(application, options.language);
   grille::ui::RegisterMainIcon();
-  TForm1 form;
+  TForm1 form(nullptr, nullptr, grille::ui::RandomStartFromArguments(QCoreApplication::arguments()));
   grille::ui::TranslateCaptions(form);
   grille::ui::AddToolTips(form);
   grille::ui::AddHelpAndPrintKeys(form);

@@ -1,5 +1,7 @@
 #include "ui/program_options.h"
 
+#include "ui/window_options.h"
+
 namespace grille::ui {
 
 ProgramOptions ParseProgramOptions(const std::vector<std::string>& words) {
@@ -10,8 +12,8 @@ ProgramOptions ParseProgramOptions(const std::vector<std::string>& words) {
       options.help = true;
     } else if (word == "--version") {
       options.version = true;
-    } else if (word == kFixedSeedWord) {
-      continue;
+    } else if (word == kFixedSeedOption) {
+      continue;  // the window reads it itself (RandomStartFromArguments)
     } else if (word == "--lang" || word.starts_with("--lang=")) {
       std::string value;
       if (word != "--lang")

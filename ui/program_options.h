@@ -13,10 +13,6 @@ namespace grille::ui {
 
 inline constexpr const char* kProgramVersion = "1.0";
 
-// The window's option for repeatable random grilles; the window reads it
-// from Qt's arguments itself, this parser only lets it through and tells of
-// it in --help.
-inline constexpr const char* kFixedSeedWord = "--fixed-seed";
 
 struct ProgramOptions {
   bool help = false;

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGroupBox>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 #include "ui/Unit1.h"
@@ -69,16 +68,9 @@ QString Caption(const QString& slovak) {
 }  // namespace
 
 bool InstallLanguage(QCoreApplication& application, const std::string& language) {
-  if (language == "sk") {
-    // Qt's own dialogs (the print dialog) speak Slovak too when Debian's
-    // Qt translations are installed; without them they stay English.
-    auto* qt = new QTranslator(&application);
-    if (qt->load("qt_sk", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-      QCoreApplication::installTranslator(qt);
-    else
-      delete qt;
-    return true;
-  }
+  // Qt's own Slovak texts (the print dialog's too) come with the window's
+  // dialogs, which install Debian's Qt translation for Slovak.
+  if (language == "sk") return true;
   auto* translator = new QTranslator(&application);
   if (!translator->load(QString(":/i18n/fleissner_%1.qm").arg(QString::fromStdString(language)))) return false;
   return QCoreApplication::installTranslator(translator);

@@ -4,8 +4,8 @@
 // How data flows: the captions, the boxes' texts and the tooltips are
 // written in Slovak in the code and serve as the keys of the translation
 // file translations/fleissner_en.ts, which the build compiles into the
-// program. Slovak installs only Qt's own Slovak catalogue, which holds none
-// of the window's texts, so every Slovak text stays byte for byte as written. The captions are made by the window itself; they are
+// program. Slovak installs no translator of the window's texts, so every
+// Slovak text stays byte for byte as written. The captions are made by the window itself; they are
 // looked up once the window exists, by their Slovak text.
 #pragma once
 
