@@ -21,10 +21,13 @@ QString Text(const std::string& utf8) {
   return QCoreApplication::translate("Messages", utf8.c_str());
 }
 
+bool qtTextsInSlovak = true;
+
 // Qt's own texts (the file dialog's tool tips, columns and menus, the text
 // boxes' context menus) from Qt's Slovak translation, where it is installed;
-// the labels set below are Slovak either way.
+// the labels set below follow the window's language either way.
 void InstallSlovakQtTexts() {
+  if (!qtTextsInSlovak) return;
   static const bool installed = [] {
     auto* translator = new QTranslator(QCoreApplication::instance());
     // The file dialog's dates and file types follow the default locale.
@@ -72,6 +75,10 @@ std::optional<std::string> RunFileDialog(QWidget* parent, const std::string& sta
 }
 
 }  // namespace
+
+void KeepQtOwnTextsInEnglish() {
+  qtTextsInSlovak = false;
+}
 
 QtDialogs::QtDialogs(QWidget* parent) : parent_(parent) {
   InstallSlovakQtTexts();

@@ -37,6 +37,10 @@ class QtDialogs : public Dialogs {
   QWidget* parent_;
 };
 
+// A window in another language than Slovak leaves Qt's own texts (file
+// dialog columns, context menus, the print dialog) in Qt's English.
+void KeepQtOwnTextsInEnglish();
+
 // Slovak labels of the standard buttons.
 inline constexpr const char* kYes = "Áno";
 inline constexpr const char* kNo = "Nie";

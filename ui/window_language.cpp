@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "ui/Unit1.h"
+#include "ui/dialogs.h"
 
 namespace grille::ui {
 
@@ -71,6 +72,7 @@ bool InstallLanguage(QCoreApplication& application, const std::string& language)
   // Qt's own Slovak texts (the print dialog's too) come with the window's
   // dialogs, which install Debian's Qt translation for Slovak.
   if (language == "sk") return true;
+  KeepQtOwnTextsInEnglish();
   auto* translator = new QTranslator(&application);
   if (!translator->load(QString(":/i18n/fleissner_%1.qm").arg(QString::fromStdString(language)))) return false;
   return QCoreApplication::installTranslator(translator);
