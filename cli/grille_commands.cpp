@@ -32,17 +32,6 @@ int Fail(std::ostream& err, std::string_view command, const std::string& message
   return 2;
 }
 
-// All of standard input, or nothing when it holds more than maxBytes.
-std::optional<std::string> ReadInput(std::istream& in, std::size_t maxBytes) {
-  std::string bytes;
-  char buffer[1 << 16];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > maxBytes) return std::nullopt;
-  }
-  return bytes;
-}
-
 // The grille file named by --grille ("-": standard input), read and checked
 // as "Načítaj" does.
 std::optional<CellMap> ReadGrille(const ParsedOptions& o, std::istream& in, std::string& error) {
@@ -52,13 +41,13 @@ std::optional<CellMap> ReadGrille(const ParsedOptions& o, std::istream& in, std:
   }
   const std::string& path = o.values.at("--grille");
   const bool fromInput = path == "-";
-  const auto bytes = fromInput ? ReadInput(in, kMaxSmallFile) : ReadSmallFile(path);
+  const FileRead file = fromInput ? ReadStreamLimited(in, kMaxSmallFile) : ReadFileLimited(path, kMaxSmallFile);
   const std::string name = fromInput ? "standard input" : QuotedExcerpt(path);
-  if (!bytes) {
-    error = "cannot read the grille file " + name;
+  if (!file.bytes) {
+    error = "the grille file " + name + " " + file.problem;
     return std::nullopt;
   }
-  ParsedGrille grille = ParseGrilleFile(*bytes, kMaxCommandLineSize);
+  ParsedGrille grille = ParseGrilleFile(*file.bytes, kMaxCommandLineSize);
   if (!grille.ok()) {
     error = name + " is no grille file: " + grille.error;
     return std::nullopt;
@@ -67,12 +56,17 @@ std::optional<CellMap> ReadGrille(const ParsedOptions& o, std::istream& in, std:
 }
 
 // The text argument, or standard input: with --exact byte for byte,
-// otherwise with its lines joined as the window's text box joins them.
-std::string SourceText(const ParsedOptions& o, std::istream& in) {
-  const std::string all = o.positional.empty()
-                              ? std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}
-                              : o.positional[0];
-  return o.Flag("--exact") ? all : JoinLines(all);
+// otherwise with its lines joined as the window's text box joins them. The
+// grid takes a few hundred bytes, so standard input is read up to a stated
+// cap only.
+std::optional<std::string> SourceText(const ParsedOptions& o, std::istream& in, std::string& error) {
+  FileRead read{o.positional.empty() ? std::nullopt : std::optional(o.positional[0]), {}};
+  if (!read.bytes) read = ReadStreamLimited(in, kMaxSmallFile);
+  if (!read.bytes) {
+    error = "standard input " + read.problem;
+    return std::nullopt;
+  }
+  return o.Flag("--exact") ? *read.bytes : JoinLines(*read.bytes);
 }
 
 constexpr std::string_view kEncryptHelp =
@@ -152,7 +146,9 @@ int Transpose(const Args& args, std::istream& in, std::ostream& out, std::ostrea
   const auto cells = ReadGrille(o, in, error);
   if (!cells) return Fail(err, command, error);
   const int n = cells->size();
-  const std::string text = SourceText(o, in);
+  const auto read = SourceText(o, in, error);
+  if (!read) return Fail(err, command, error);
+  const std::string& text = *read;
   const bool exact = o.Flag("--exact");
   const std::size_t gridBytes = static_cast<std::size_t>(n) * n;
   if (exact && text.size() > gridBytes)
@@ -262,7 +258,14 @@ int RunCode(const Args& args, std::istream& in, std::ostream& out, std::ostream&
   if (!givenSize) return Fail(err, "code", error);
   std::string code = o.positional.empty() ? "" : o.positional[0];
   if (o.positional.empty()) {
-    std::getline(in, code);
+    // One line, as typed or piped, and never more than the cap.
+    char c = 0;
+    while (in.get(c) && c != '\n') {
+      if (code.size() == kMaxSmallFile)
+        return Fail(err, "code",
+                    "standard input holds more than " + DescribeLimit(kMaxSmallFile) + " before a line end");
+      code.push_back(c);
+    }
     if (!code.empty() && code.back() == '\r') code.pop_back();
   }
   const bool fixedCentre = o.Flag("--fixed-centre");

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "cli/commands.h"
 #include "engine/mriezka.h"
 #include "files/excerpt.h"
+#include "files/exchange_lock.h"
 #include "files/file_bytes.h"
 #include "files/lines.h"
 #include "files/solver_exchange.h"
@@ -74,27 +76,28 @@ struct Loaded {
 Loaded LoadScoring(solver::Scoring scoring, const std::string& statisticsPath, const std::string& dictionaryPath) {
   Loaded loaded;
   if (scoring == solver::Scoring::kDictionary) {
-    const auto words = ReadWholeFile(dictionaryPath);
-    if (!words) return {nullptr, nullptr, "cannot read the dictionary " + QuotedExcerpt(dictionaryPath)};
-    auto dictionary = Dictionary::FromWordList(*words);
+    const FileRead words = ReadFileLimited(dictionaryPath, kMaxListFile);
+    if (!words.bytes)
+      return {nullptr, nullptr, "the dictionary " + QuotedExcerpt(dictionaryPath) + " " + words.problem};
+    auto dictionary = Dictionary::FromWordList(*words.bytes);
     if (!dictionary)
       return {nullptr, nullptr,
               "the dictionary " + QuotedExcerpt(dictionaryPath) + " holds no word of 3 letters or more"};
     loaded.dictionary = std::make_unique<Dictionary>(std::move(*dictionary));
   }
-  const auto file = ReadWholeFile(statisticsPath);
-  if (file) {
-    const auto parsed = solver::ParseStatistics(*file);
+  const FileRead file = ReadFileLimited(statisticsPath, kMaxListFile);
+  if (file.bytes) {
+    const auto parsed = solver::ParseStatistics(*file.bytes);
     if (!parsed.counts)
       return {nullptr, nullptr,
               "the statistics file " + QuotedExcerpt(statisticsPath) + " is unusable: " + parsed.error};
     loaded.model = std::make_unique<NgramModel>(NgramModel::FromCounts(*parsed.counts));
-  } else if (loaded.dictionary) {
+  } else if (std::error_code missing; loaded.dictionary && !std::filesystem::exists(statisticsPath, missing)) {
     solver::NgramCounts counts;
     for (auto word : loaded.dictionary->Sample(200000)) solver::CountNgrams(word, NgramModel::kLongestOrder, counts);
     loaded.model = std::make_unique<NgramModel>(NgramModel::FromCounts(counts));
   } else {
-    return {nullptr, nullptr, "cannot read the statistics file " + QuotedExcerpt(statisticsPath)};
+    return {nullptr, nullptr, "the statistics file " + QuotedExcerpt(statisticsPath) + " " + file.problem};
   }
   return loaded;
 }
@@ -108,8 +111,12 @@ void PrintProgress(std::ostream& err, double share, double secondsLeft) {
   err << line << std::endl;
 }
 
-std::string JoinedInput(std::istream& in) {
-  return JoinLines(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+// Standard input joined into one line, up to a stated cap: the largest grid
+// holds a few hundred bytes.
+FileRead JoinedInput(std::istream& in) {
+  FileRead text = ReadStreamLimited(in, kMaxSmallFile);
+  if (text.bytes) text.bytes = JoinLines(*text.bytes);
+  return text;
 }
 
 constexpr const char* kSolveHelp =
@@ -226,7 +233,9 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
   request.turn = *turn == "ccw" ? Turn::kAnticlockwise : Turn::kClockwise;
   request.anyConvention = *convention == "any";
   request.anyTurn = *turn == "any";
-  const std::string cipher = o.positional.empty() ? JoinedInput(in) : o.positional[0];
+  const FileRead input = o.positional.empty() ? JoinedInput(in) : FileRead{o.positional[0], {}};
+  if (!input.bytes) return Refuse(err, "solve", "standard input " + input.problem);
+  const std::string& cipher = *input.bytes;
   if (cipher.empty()) return Refuse(err, "solve", "the cipher text is empty");
   if (*size == 0) {
     const auto fitting = solver::SizeForLength(cipher.size());
@@ -268,9 +277,14 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
   if (!threads) return Refuse(err, "exchange", error);
   const std::string path = o.ValueOr("--file", kExchangeFile);
   const std::string quotedPath = QuotedExcerpt(path);
-  const auto file = ReadSmallFile(path);
-  if (!file) return Refuse(err, "exchange", "cannot read the query file " + quotedPath);
-  const ParsedQuery parsed = ParseSolverQuery(*file);
+  // Held until the answer is written: a second solver in this folder would
+  // answer the same query, or a newer one with this one's answer.
+  const auto answering = ExchangeLock::Take(path, ExchangeSide::kAnswer);
+  if (!answering)
+    return Refuse(err, "exchange", "another solver is answering " + quotedPath + " (or its folder cannot be written)");
+  const FileRead file = ReadFileLimited(path, kMaxSmallFile);
+  if (!file.bytes) return Refuse(err, "exchange", "the query file " + quotedPath + " " + file.problem);
+  const ParsedQuery parsed = ParseSolverQuery(*file.bytes);
   if (!parsed.query) return Refuse(err, "exchange", parsed.error + "; " + quotedPath + " is left as it was");
   const SolverQuery& q = *parsed.query;
   solver::SolveRequest request;
@@ -310,13 +324,9 @@ int RunStats(const Args& args, std::istream& in, std::ostream& out, std::ostream
   if (corpora.empty()) return Refuse(err, "stats", "name at least one corpus");
   solver::NgramCounts counts;
   for (const auto& path : corpora) {
-    std::optional<std::string> text;
-    if (path == "-")
-      text = std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    else
-      text = ReadWholeFile(path);
-    if (!text) return Refuse(err, "stats", "cannot read " + QuotedExcerpt(path));
-    solver::CountCorpus(*text, static_cast<int>(*order), counts);
+    const FileRead text = path == "-" ? ReadStreamLimited(in, kMaxListFile) : ReadFileLimited(path, kMaxListFile);
+    if (!text.bytes) return Refuse(err, "stats", QuotedExcerpt(path) + " " + text.problem);
+    solver::CountCorpus(*text.bytes, static_cast<int>(*order), counts);
   }
   const std::string file = solver::FormatStatistics(counts, static_cast<std::uint64_t>(*minCount));
   if (o.Has("--output")) {

@@ -99,8 +99,8 @@ std::string FormatSolverResult(std::string_view grilleCode, std::string_view pla
   return bytes;
 }
 
-std::optional<std::string> WriteSolverQuery(TMriezka& engine, int mode) {
-  auto fail = [&engine]() -> std::optional<std::string> {
+std::optional<PendingQuery> WriteSolverQuery(TMriezka& engine, int mode) {
+  auto fail = [&engine]() -> std::optional<PendingQuery> {
     engine.FMessages->ShowMessage(kQueryFailedMessage);
     return std::nullopt;
   };
@@ -108,6 +108,8 @@ std::optional<std::string> WriteSolverQuery(TMriezka& engine, int mode) {
                     engine.FTrigramFile, engine.FFixedCentre, 0};
   // Checked before the time is asked, so a refused path asks nothing.
   if (!FormatSolverQuery(query)) return fail();
+  auto lock = ExchangeLock::Take(kExchangeFile, ExchangeSide::kQuery);
+  if (!lock) return fail();
   if (ModeTakesTimeLimit(mode)) {
     const auto answer = engine.FMessages->InputBox(kTimeLimitCaption, kTimeLimitPrompt, kTimeLimitDefault);
     const auto ms = TimeLimitMs(answer.value_or(kTimeLimitDefault));
@@ -116,7 +118,7 @@ std::optional<std::string> WriteSolverQuery(TMriezka& engine, int mode) {
   }
   auto bytes = FormatSolverQuery(query);
   if (!WriteFileReplacing(kExchangeFile, *bytes)) return fail();
-  return bytes;
+  return PendingQuery{std::move(*bytes), std::move(*lock)};
 }
 
 namespace {
@@ -127,7 +129,19 @@ bool SizeUnchangedSince(std::string_view queryWritten, int n) {
   return lines.empty() || lines[0] == std::to_string(n);
 }
 
+// The cipher text that was asked about; the engine's own when no query is
+// known.
+std::string_view AskedCipherText(std::string_view queryWritten, const TMriezka& engine) {
+  const auto lines = SplitLines(queryWritten);
+  return lines.size() > 1 ? lines[1] : std::string_view(engine.FCipherText);
+}
+
 }  // namespace
+
+bool AnswersCipherText(const ParsedResult& result, std::string_view cipherText, int n, bool fixedCentre) {
+  const CellMap cells = DecodeGrilleCode(result.grilleCode, n, fixedCentre);
+  return Trim(Decipher(cipherText, HoleSequence(cells), n)) == Trim(result.plainText);
+}
 
 bool ReadSolverResult(TMriezka& engine, std::string_view queryWritten) {
   const auto bytes = ReadSmallFile(kExchangeFile);
@@ -136,7 +150,8 @@ bool ReadSolverResult(TMriezka& engine, std::string_view queryWritten) {
   ParsedResult result;
   if (good) {
     result = ParseSolverResult(*bytes, engine.FSize);
-    good = result.ok();
+    good = result.ok() &&
+           AnswersCipherText(result, AskedCipherText(queryWritten, engine), engine.FSize, engine.FFixedCentre);
   }
   if (!good) {
     engine.FMessages->ShowMessage(kResultFailedMessage);

@@ -1,15 +1,19 @@
 // The exchange with the external solver through the file "out.txt" in the
 // working folder: both sides of it, the window's and the solver's.
 //
-// How data flows: "Automatika" writes the seven-line query
-// (WriteSolverQuery, which returns the bytes it wrote, or nothing when the
-// query could not be written whole and the action must end), starts the
-// solver and waits for it, then reads the two-line result back
-// (ReadSolverResult). The result is checked whole before anything reaches
-// the engine: a grille code of digits 0..3 long enough for the base block,
-// and not our own query left unanswered. ApplySolverGrille turns the code
-// into the cell map. On the solver's side, grille exchange reads the query
-// (ParseSolverQuery) and replaces it by the result (FormatSolverResult).
+// How data flows: "Automatika" takes the query side of the exchange
+// (ExchangeLock) and writes the seven-line query (WriteSolverQuery, which
+// returns the bytes it wrote with the lock, or nothing when the query could
+// not be written whole and the action must end), starts the solver and
+// waits for it, then reads the two-line result back (ReadSolverResult) and
+// only then lets the lock go. The result is checked whole before anything
+// reaches the engine: a grille code of digits 0..3 long enough for the base
+// block, not our own query left unanswered, and a plain text that our own
+// cipher text gives under that grille (an answer to another window's query
+// gives another). ApplySolverGrille turns the code into the cell map. On the
+// solver's side, grille exchange takes the answer side of the exchange,
+// reads the query (ParseSolverQuery) and replaces it by the result
+// (FormatSolverResult).
 // The string-level pieces serve the command line and the fuzzers too.
 #pragma once
 
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "engine/cell_map.h"
+#include "files/exchange_lock.h"
 #include "files/lines.h"
 
 namespace grille {
@@ -116,9 +121,25 @@ ParsedResult ParseSolverResult(std::string_view bytes, int n);
 // The solver's answer: the code and the plain text, each ending CR LF.
 std::string FormatSolverResult(std::string_view grilleCode, std::string_view plainText);
 
-// Asks the time limit in modes 3 and 4 and writes out.txt whole. On any
-// failure shows the message and returns nothing: do not start the solver.
-std::optional<std::string> WriteSolverQuery(TMriezka& engine, int mode);
+// A query written and the exchange held for it until this is dropped.
+struct PendingQuery {
+  std::string bytes;
+  ExchangeLock lock;
+
+  operator std::string_view() const { return bytes; }
+  operator const std::string&() const { return bytes; }
+  friend bool operator==(const PendingQuery& query, std::string_view bytes) { return query.bytes == bytes; }
+};
+
+// Takes the query side of the exchange, asks the time limit in modes 3 and
+// 4 and writes out.txt whole. On any failure (another window is waiting for
+// its answer in this folder, too) shows the message and returns nothing: do
+// not start the solver.
+std::optional<PendingQuery> WriteSolverQuery(TMriezka& engine, int mode);
+
+// The answer's plain text is what the asked cipher text gives under the
+// answer's grille, blanks at either end aside.
+bool AnswersCipherText(const ParsedResult& result, std::string_view cipherText, int n, bool fixedCentre);
 
 // Reads out.txt after the solver ended. queryWritten is what
 // WriteSolverQuery returned: a file that still holds it means the solver

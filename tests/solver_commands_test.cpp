@@ -10,8 +10,11 @@
 #include "cli/commands.h"
 #include "engine/editing.h"
 #include "engine/transposition.h"
+#include "files/excerpt.h"
+#include "files/exchange_lock.h"
 #include "files/file_bytes.h"
 #include "files/solver_exchange.h"
+#include "other_process.h"
 #include "solver/statistics.h"
 
 namespace grille::cli {
@@ -94,7 +97,7 @@ TEST_F(ExchangeFolder, AnswersTheWindowsQueryWithItsGrille) {
     ASSERT_TRUE(parsed.ok()) << parsed.error;
     EXPECT_EQ(result, parsed.grilleCode + "\r\n" + plain + "\r\n");
     EXPECT_EQ(DecodeGrilleCode(parsed.grilleCode, c.n, c.fixedCentre), cells) << c.n;
-    EXPECT_EQ(Names(), std::set<std::string>{"out.txt"}) << "nothing but the answer is left behind";
+    EXPECT_EQ(Names(), (std::set<std::string>{"out.txt", ".out.txt.lock"})) << "nothing but the answer and the lock";
   }
 }
 
@@ -128,6 +131,31 @@ TEST_F(ExchangeFolder, LeavesAQueryItCannotServeAsItWas) {
   const Outcome missing = Call(RunExchange, {"--file", (folder / "none.txt").string()});
   EXPECT_NE(missing.code, 0);
   EXPECT_FALSE(fs::exists(folder / "none.txt"));
+}
+
+// The window waits in one process; its own solver takes the answer side
+// and is served, unless another solver already answers in this folder.
+TEST_F(ExchangeFolder, OneSolverAtATimeAnswersTheWaitingWindow) {
+  const std::string query = "4\r\nATTACKATDAWNXXXX\r\n2\r\nd.txt\r\n" + kStatistics + "\r\nFALSE\r\n0\r\n";
+  const std::string path = Write(query);
+  testing::OtherProcess window([&] {
+    static auto waiting = ExchangeLock::Take(path, ExchangeSide::kQuery);
+    if (!waiting) ::_exit(1);
+  });
+  {
+    testing::OtherProcess otherSolver([&] {
+      static auto answering = ExchangeLock::Take(path, ExchangeSide::kAnswer);
+      if (!answering) ::_exit(1);
+    });
+    const Outcome refused = Call(RunExchange, {"--file", path, "--threads", "1"});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(refused.err, "grille exchange: another solver is answering " + QuotedExcerpt(path) +
+                               " (or its folder cannot be written)\n");
+    EXPECT_EQ(Read(), query);
+  }
+  const Outcome answered = Call(RunExchange, {"--file", path, "--threads", "1"});
+  EXPECT_EQ(answered.code, 0) << answered.err;
+  EXPECT_TRUE(ParseSolverResult(Read(), 4).ok());
 }
 
 TEST(SolveCommand, BadArgumentsExitTwoWithOneLine) {

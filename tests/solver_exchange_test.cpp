@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/transposition.h"
 #include "fakes.h"
 #include "files/excerpt.h"
+#include "other_process.h"
 #include "table_rows.h"
 #include "temp_folder.h"
 
@@ -11,6 +13,7 @@ namespace grille {
 namespace {
 
 using testing::EngineFixture;
+using testing::OtherProcess;
 using testing::ReadBytes;
 using testing::Rows;
 using testing::RowsOf;
@@ -125,7 +128,7 @@ TEST(SolverQuery, ExchangeFileThatCannotBeWrittenEndsTheAction) {
   std::filesystem::create_directory("out.txt");
   EXPECT_FALSE(WriteSolverQuery(f.engine, 1));
   EXPECT_EQ(f.messages.shown, std::vector<std::string>{"Nepodarilo sa spojit :("});
-  EXPECT_EQ(f.folder.Names(), std::set<std::string>{"out.txt"});
+  EXPECT_EQ(f.folder.Names(), (std::set<std::string>{"out.txt", ".out.txt.lock"}));
 }
 
 // The solver reads back what the window writes, whatever its line ends.
@@ -239,12 +242,19 @@ INSTANTIATE_TEST_SUITE_P(Exchange, GrilleCode,
                                            CodeCase{"FixedCentreOpensInZero", 5, true, "0123013", Map5(0)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The query of a window whose cipher text is plain read through the grille
+// of code.
+std::string QueryFor(const std::string& plain, const std::string& code, int n) {
+  const CellMap cells = DecodeGrilleCode(code, n, false);
+  return *FormatSolverQuery({n, Encipher(PadToGrid(plain, n), HoleSequence(cells), n), 2, "d", "t", false, 0});
+}
+
 TEST(SolverResult, GoodAnswerSetsCodePlainTextAndMap) {
   for (const char* lineEnd : {"\r\n", "\n", "\r"}) {
     ExchangeFixture f;
     f.engine.SetSize(4);
     WriteBytes("out.txt", std::string("0123") + lineEnd + "ČAJ a pes" + lineEnd + "ignored" + lineEnd);
-    EXPECT_TRUE(ReadSolverResult(f.engine, "4\r\nquery\r\n"));
+    EXPECT_TRUE(ReadSolverResult(f.engine, QueryFor("ČAJ a pes", "0123", 4)));
     EXPECT_EQ(f.engine.FSolverGrille, "0123");
     EXPECT_EQ(f.engine.FPlainText, "ČAJ a pes");
     EXPECT_EQ(RowsOf(f.engine.FCells), kCode0123Map);
@@ -255,6 +265,7 @@ TEST(SolverResult, GoodAnswerSetsCodePlainTextAndMap) {
 TEST(SolverResult, SingleLineGivesAnEmptyPlainText) {
   ExchangeFixture f;
   f.engine.SetSize(4);
+  f.engine.FCipherText = std::string(16, ' ');  // which reads as blanks under any grille
   WriteBytes("out.txt", "3210");
   EXPECT_TRUE(ReadSolverResult(f.engine, ""));
   EXPECT_EQ(f.engine.FPlainText, "");
@@ -284,15 +295,59 @@ TEST_P(ResultFailure, ShowsTheMessageAndChangesNothing) {
   EXPECT_EQ(f.engine.FSolverGrille, "old");
 }
 
-INSTANTIATE_TEST_SUITE_P(Exchange, ResultFailure,
-                         ::testing::Values(BadAnswer{"Missing", std::nullopt},
-                                           BadAnswer{"OurOwnQueryUnanswered", "QUERY"}, BadAnswer{"Empty", ""},
-                                           BadAnswer{"CodeOneShort", "012301230123012\r\nplain\r\n"},
-                                           BadAnswer{"DigitFour", "0123012301230124\r\nplain\r\n"},
-                                           BadAnswer{"Letter", "012301230123012x\r\nplain\r\n"},
-                                           BadAnswer{"BlankInsideCode", "01230123 01230123\r\nplain\r\n"},
-                                           BadAnswer{"PlainTextFirst", "\r\n0123012301230123\r\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Exchange, ResultFailure,
+    ::testing::Values(BadAnswer{"Missing", std::nullopt}, BadAnswer{"OurOwnQueryUnanswered", "QUERY"},
+                      BadAnswer{"Empty", ""}, BadAnswer{"CodeOneShort", "012301230123012\r\nplain\r\n"},
+                      BadAnswer{"DigitFour", "0123012301230124\r\nplain\r\n"},
+                      BadAnswer{"Letter", "012301230123012x\r\nplain\r\n"},
+                      BadAnswer{"BlankInsideCode", "01230123 01230123\r\nplain\r\n"},
+                      BadAnswer{"PlainTextFirst", "\r\n0123012301230123\r\n"},
+                      BadAnswer{"AnswerToAnotherCipherText", "0123012301230123\r\n" + std::string(64, 'b') + "\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SolverResult, AnswerToTheQueryAsWrittenIsTakenAfterTheBoxesChanged) {
+  // The window handles events while the solver runs; the answer belongs to
+  // the cipher text that was asked about.
+  ExchangeFixture f;
+  f.engine.SetSize(4);
+  const std::string query = QueryFor("utok za usvitu", "0123", 4);
+  f.engine.FCipherText = std::string(16, 'x');
+  WriteBytes("out.txt", "0123\r\nutok za usvitu\r\n");
+  EXPECT_TRUE(ReadSolverResult(f.engine, query));
+  EXPECT_EQ(f.engine.FPlainText, "utok za usvitu");
+}
+
+// Two windows in one folder: while the first waits for its answer, the
+// second is refused before it writes anything, and can ask once the first
+// has its answer.
+TEST(SolverQuery, ASecondWindowInTheFolderWaitsForTheFirstsAnswer) {
+  struct Window : EngineFixture {
+    explicit Window(char letter) {
+      StartUp();
+      engine.FCipherText = std::string(64, letter);
+    }
+  };
+  TempFolder folder;
+  std::string firstQuery;
+  {
+    OtherProcess firstWindow([] {
+      static Window window('a');  // lives while the process holds on
+      static auto query = WriteSolverQuery(window.engine, 2);
+      if (!query) ::_exit(1);
+    });
+    firstQuery = ReadBytes("out.txt");
+    ASSERT_NE(firstQuery.find(std::string(64, 'a')), std::string::npos);
+
+    Window second('b');
+    EXPECT_FALSE(WriteSolverQuery(second.engine, 2));
+    EXPECT_EQ(second.messages.shown, std::vector<std::string>{"Nepodarilo sa spojit :("});
+    EXPECT_EQ(ReadBytes("out.txt"), firstQuery);
+  }
+  Window second('b');
+  EXPECT_TRUE(WriteSolverQuery(second.engine, 2));
+  EXPECT_NE(ReadBytes("out.txt"), firstQuery);
+}
 
 TEST(SolverResult, AnswerForAnotherSizeIsStale) {
   // The window handles events while the solver runs, so the size can change.

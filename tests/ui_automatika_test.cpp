@@ -13,6 +13,8 @@
 
 #include <signal.h>
 
+#include "engine/transposition.h"
+#include "files/exchange_lock.h"
 #include "files/grille_file.h"
 #include "files/solver_exchange.h"
 #include "qt_test_registry.h"
@@ -55,6 +57,13 @@ class AutomatikaTest : public QObject {
     for (int i = 0; i < form_->Memo1->LineCount(); ++i) lines.push_back(form_->Memo1->Line(i));
     return lines;
   }
+  // The cipher text whose answer under the grille of code is plain: the
+  // window takes only an answer to its own cipher text.
+  void AskAbout(const std::string& plain, const std::string& code) {
+    const int n = engine().FSize;
+    const grille::CellMap cells = grille::DecodeGrilleCode(code, n, engine().FFixedCentre);
+    engine().FCipherText = grille::Encipher(grille::PadToGrid(plain, n), grille::HoleSequence(cells), n);
+  }
   std::string QueryAsWritten(int mode, std::int32_t ms = 0) {
     return *grille::FormatSolverQuery({engine().FSize, engine().FCipherText, mode, engine().FDictionaryFile,
                                        engine().FTrigramFile, engine().FFixedCentre, ms});
@@ -75,6 +84,7 @@ class AutomatikaTest : public QObject {
 
   void goodAnswerReplacesGrilleAndPlainText() {
     InstallSolver(kGoodSolver);
+    AskAbout("NAJDI MA", "0123012");
     const std::string query = QueryAsWritten(2);
     form_->Button8Click();
     QCOMPARE(ReadBytes("seen.txt"), query);
@@ -95,6 +105,8 @@ class AutomatikaTest : public QObject {
     QTest::newRow("code with a 4") << "printf '0124012\\r\\nX\\r\\n' > out.txt\n" << grille::kResultFailedMessage;
     QTest::newRow("code too short") << "printf '01230\\r\\nX\\r\\n' > out.txt\n" << grille::kResultFailedMessage;
     QTest::newRow("removes out.txt") << "rm out.txt\n" << grille::kResultFailedMessage;
+    QTest::newRow("answers another cipher text")
+        << "printf '0123012\\r\\nINY TEXT\\r\\n' > out.txt\n" << grille::kResultFailedMessage;
   }
   void badAnswerChangesNothing() {
     QFETCH(QString, solver);
@@ -141,6 +153,7 @@ class AutomatikaTest : public QObject {
     fs::permissions("bin/java", fs::perms::owner_all);
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QByteArray::fromStdString((folder_->path() / "bin").string()) + ":" + path);
+    AskAbout("Z JAVY", "0123012");
     form_->Button8Click();
     qputenv("PATH", path);
     QVERIFY(dialogs_->shown.empty());
@@ -150,6 +163,7 @@ class AutomatikaTest : public QObject {
   void windowStaysAliveWhileTheSolverRuns() {
     // Every query it is started on is appended to seen.txt.
     InstallSolver("cat out.txt >> seen.txt\nsleep 1\nprintf '0123012\\r\\nNESKORO\\r\\n' > out.txt\n");
+    AskAbout("NESKORO", "0123012");
     const std::string query = QueryAsWritten(2);
     bool handled = false;
     bool busy = false;
@@ -170,6 +184,20 @@ class AutomatikaTest : public QObject {
     QVERIFY(dialogs_->shown.empty());
     QCOMPARE(engine().FPlainText, std::string("NESKORO"));
     QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void anotherWindowWaitingInTheFolderRefusesTheQuery() {
+    InstallSolver("touch started\n");
+    WriteBytes("out.txt", "the other window's query\r\n");
+    // Held as another window holds it while its solver runs.
+    const auto otherWindow = grille::ExchangeLock::Take(grille::kExchangeFile, grille::ExchangeSide::kQuery);
+    QVERIFY(otherWindow);
+    const grille::CellMap before = engine().FCells;
+    form_->Button8Click();
+    QCOMPARE(dialogs_->shown, std::vector<std::string>{grille::kQueryFailedMessage});
+    QVERIFY(!fs::exists("started"));
+    QCOMPARE(ReadBytes("out.txt"), std::string("the other window's query\r\n"));
+    QVERIFY(engine().FCells == before);
   }
 
   void longExhaustiveSearchAsksFirst_data() {
