@@ -1,10 +1,13 @@
 // What the window costs per event, with the Qt bindings on the offscreen
 // platform: the full refresh after a keystroke, a pointer move, and the
 // floor that any refresh pays, the letters alone drawn into the same four
-// views. Screen painting happens between iterations, outside the timing.
+// views. Screen painting happens between iterations, outside the timing,
+// except for a long text reaching a text box, where the painting is part
+// of what the user waits for.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPushButton>
 #include <QTest>
 
@@ -19,7 +22,7 @@ namespace {
 // A shown window at size n with a random grille and a full upper box of
 // Slovak text, so every cell holds a letter.
 struct Window {
-  TForm1 form;
+  TForm1 form{nullptr, nullptr, grille::ui::RandomStart::Fixed};
   explicit Window(int n) {
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
@@ -100,6 +103,54 @@ void BM_PointerMove(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PointerMove)->Arg(15)->Unit(benchmark::kMicrosecond);
+
+// A long line of Slovak text, bytes in UTF-8.
+std::string LongLine(std::size_t bytes) {
+  const std::string_view words = "žltý kôň úpel ďábelské ódy čučoriedka ľad ";
+  std::string text(bytes, ' ');
+  // May end inside a letter, as a cut text does.
+  for (std::size_t i = 0; i < bytes; ++i) text[i] = words[i % words.size()];
+  return text;
+}
+
+// A long text reaching the upper box as the engine writes an answer's
+// plain text, until the box is laid out and painted: what the user waits
+// for. Written over a one-letter box each time. Bytes per second: the
+// window may not stall for more than 0.1 s per 100 KB (1 MB/s).
+void BM_LongTextIntoBox(benchmark::State& state) {
+  Window w(15);
+  const std::string text = LongLine(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.engine().FPlainText.assign(1, 'x');
+    w.engine().ShowPlainText();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    w.engine().FPlainText = text;
+    w.engine().ShowPlainText();
+    QCoreApplication::processEvents();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_LongTextIntoBox)->Arg(100'000)->Arg(500'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A long text pasted into the upper box (Ctrl+V), which takes what fits.
+void BM_LongPaste(benchmark::State& state) {
+  Window w(15);
+  QApplication::clipboard()->setText(QString::fromStdString(LongLine(static_cast<std::size_t>(state.range(0)))));
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.form.Memo1->ReplaceWith("x");
+    w.form.Memo1->setFocus();
+    w.form.Memo1->selectAll();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+    QTest::keyClick(w.form.Memo1, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_LongPaste)->Arg(100'000)->Arg(500'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -8,6 +8,15 @@ bool IsContinuation(unsigned char b) {
 }
 constexpr std::string_view kContinuationDot = "\u00B7";
 constexpr std::string_view kReplacement = "\uFFFD";
+constexpr std::string_view kControlMark = "\u25A1";
+
+// A control character has no glyph of its own; drawn as text, a tab would
+// spread over the cells to its right.
+bool IsControl(std::string_view sequence) {
+  const auto lead = static_cast<unsigned char>(sequence[0]);
+  if (sequence.size() == 1) return lead < 0x20 || lead == 0x7F;
+  return lead == 0xC2 && static_cast<unsigned char>(sequence[1]) < 0xA0;  // U+0080..U+009F
+}
 }  // namespace
 
 std::size_t Utf8SequenceAt(std::string_view text, std::size_t pos) {
@@ -39,7 +48,10 @@ std::size_t Utf8SequenceAt(std::string_view text, std::size_t pos) {
 
 std::string CellGlyph(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return " ";
-  if (std::size_t length = Utf8SequenceAt(text, pos)) return std::string(text.substr(pos, length));
+  if (std::size_t length = Utf8SequenceAt(text, pos)) {
+    const std::string_view sequence = text.substr(pos, length);
+    return std::string(IsControl(sequence) ? kControlMark : sequence);
+  }
   // A continuation byte inside a valid sequence that started up to 3 bytes back.
   for (std::size_t back = 1; back <= 3 && back <= pos; ++back) {
     if (Utf8SequenceAt(text, pos - back) > back) return std::string(kContinuationDot);

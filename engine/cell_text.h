@@ -1,7 +1,8 @@
 // How a view shows the byte of one cell. A cell holds one byte, but a
 // Slovak letter is two bytes of UTF-8: the cell of its first byte shows the
 // whole letter and the cell of each continuation byte a faint dot. A byte
-// that belongs to no valid sequence shows as the replacement character.
+// that belongs to no valid sequence shows as the replacement character, a
+// control character (a tab among them) as a white square.
 #pragma once
 
 #include <cstddef>

@@ -2,6 +2,12 @@
 
 namespace grille {
 
+RandomSource EntropySeededRandomSource() {
+  std::random_device device;
+  std::seed_seq seeds{device(), device(), device(), device(), device(), device(), device(), device()};
+  return RandomSource(seeds);
+}
+
 void RandomGrille(CellMap& cells, bool fixedCentre, RandomSource& random) {
   const int n = cells.size();
   for (int x = 0; x < BaseBlockWidth(n); ++x)

@@ -53,6 +53,8 @@ class TMriezka {
   // Grille editing.
   void ClickCell(int X, int Y, int view);
   void RandomGrille();
+  // The generator RandomGrille draws from; it starts in the fixed state.
+  void SetRandomSource(const RandomSource& source) { FRandom = source; }
   void TurnRight();
   void TurnLeft();
 

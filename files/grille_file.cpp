@@ -1,5 +1,8 @@
 #include "files/grille_file.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/mriezka.h"
 #include "files/decimal.h"
 #include "files/excerpt.h"
@@ -111,8 +114,17 @@ std::string FormatGrilleFile(const CellMap& cells) {
   return bytes;
 }
 
+std::string GrilleFileName(const std::string& name) {
+  constexpr std::string_view kSuffix = ".txt";
+  const bool hasSuffix =
+      name.size() > kSuffix.size() &&
+      std::equal(kSuffix.begin(), kSuffix.end(), name.end() - static_cast<std::ptrdiff_t>(kSuffix.size()),
+                 [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  return hasSuffix ? name : name + std::string(kSuffix);
+}
+
 bool SaveToFile(TMriezka& engine, const std::string& name) {
-  const bool saved = WriteFileReplacing(name + ".txt", FormatGrilleFile(engine.FCells));
+  const bool saved = WriteFileReplacing(GrilleFileName(name), FormatGrilleFile(engine.FCells));
   engine.FMessages->ShowMessage(saved ? kSavedMessage : kSaveFailedMessage);
   return saved;
 }

@@ -45,7 +45,11 @@ inline constexpr const char* kSavedMessage = "Úspešne uložené";
 inline constexpr const char* kSaveFailedMessage = "Nepodarilo sa ulozit :(";
 inline constexpr const char* kLoadFailedMessage = "Nepodarilo sa nacitat zo suboru";
 
-// Writes name + ".txt" (always appended) and reports the outcome.
+// The file a save writes: the name as chosen, with ".txt" appended unless
+// it already ends so (in any case), so "g1.txt" is not saved as "g1.txt.txt".
+std::string GrilleFileName(const std::string& name);
+
+// Writes the file GrilleFileName(name) and reports the outcome.
 bool SaveToFile(TMriezka& engine, const std::string& name);
 
 // Reads the file name unchanged. A good file sets the size box, the size and

@@ -1,5 +1,7 @@
 #include "files/solver_exchange.h"
 
+#include <algorithm>
+
 #include "engine/mriezka.h"
 #include "engine/transposition.h"
 #include "files/decimal.h"
@@ -136,6 +138,13 @@ std::string_view AskedCipherText(std::string_view queryWritten, const TMriezka& 
   return lines.size() > 1 ? lines[1] : std::string_view(engine.FCipherText);
 }
 
+// The plain text of an answer is the cipher text asked about, transposed: no
+// longer than the grid, or than that cipher text where it was longer.
+// Anything more is no answer, and would stall the text box it goes to.
+std::size_t LongestPlainText(std::string_view askedCipherText, int n) {
+  return std::max(askedCipherText.size(), static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
+}
+
 }  // namespace
 
 bool AnswersCipherText(const ParsedResult& result, std::string_view cipherText, int n, bool fixedCentre) {
@@ -150,8 +159,9 @@ bool ReadSolverResult(TMriezka& engine, std::string_view queryWritten) {
   ParsedResult result;
   if (good) {
     result = ParseSolverResult(*bytes, engine.FSize);
-    good = result.ok() &&
-           AnswersCipherText(result, AskedCipherText(queryWritten, engine), engine.FSize, engine.FFixedCentre);
+    const std::string_view asked = AskedCipherText(queryWritten, engine);
+    good = result.ok() && result.plainText.size() <= LongestPlainText(asked, engine.FSize) &&
+           AnswersCipherText(result, asked, engine.FSize, engine.FFixedCentre);
   }
   if (!good) {
     engine.FMessages->ShowMessage(kResultFailedMessage);

@@ -11,7 +11,7 @@ packages=(
   # fuzzing
   clang-14 libclang-rt-14-dev
   # the window
-  qt6-base-dev libgl-dev fonts-liberation2
+  qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n
   # running the window without a display
   xvfb xauth xdotool
   # word lists for the solver's dictionary scoring

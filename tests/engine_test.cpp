@@ -381,12 +381,14 @@ TEST(Views, PointerMovesTouchOnlyTheHoverCells) {
 TEST(CellText, ShowsWholeLettersAndMarksTheirContinuation) {
   const std::string text =
       "a\xC4\x8D\x8D"
-      "\xE2\x82\xAC";  // a, č, a stray byte, €
+      "\xE2\x82\xAC"         // a, č, a stray byte, €
+      "\t\x01\x7F\xC2\x85";  // tab, two control bytes, the control character U+0085
   struct Case {
     size_t pos;
     std::string glyph;
-  } cases[] = {{0, "a"},      {1, "\xC4\x8D"}, {2, "\u00B7"}, {3, "\uFFFD"}, {4, "\xE2\x82\xAC"},
-               {5, "\u00B7"}, {6, "\u00B7"},   {7, " "}};
+  } cases[] = {{0, "a"},       {1, "\xC4\x8D"}, {2, "\u00B7"}, {3, "\uFFFD"}, {4, "\xE2\x82\xAC"},
+               {5, "\u00B7"},  {6, "\u00B7"},   {7, "\u25A1"}, {8, "\u25A1"}, {9, "\u25A1"},
+               {10, "\u25A1"}, {11, "\u00B7"},  {12, " "}};
   for (const Case& c : cases) EXPECT_EQ(CellGlyph(text, c.pos), c.glyph) << c.pos;
 }
 

@@ -37,7 +37,7 @@ struct StartedEngine : EngineFixture {
   }
 };
 
-TEST(GrilleFileSave, WritesTheExactBytesUnderNameWithTxtAppended) {
+TEST(GrilleFileSave, WritesTheExactBytesUnderTheNameEndingInTxt) {
   TempFolder folder;
   StartedEngine f;
   f.engine.SetSize(4);
@@ -48,8 +48,19 @@ TEST(GrilleFileSave, WritesTheExactBytesUnderNameWithTxtAppended) {
   f.engine.SetSize(5);
   f.engine.FCells = ParseGrilleFile(kExampleFile5).cells;
   EXPECT_TRUE(SaveToFile(f.engine, "g.txt"));
-  EXPECT_EQ(ReadBytes("g.txt.txt"), kExampleFile5);
-  EXPECT_EQ(folder.Names(), (std::set<std::string>{"g.txt", "g.txt.txt"}));
+  EXPECT_EQ(ReadBytes("g.txt"), kExampleFile5);
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"g.txt"}));
+}
+
+TEST(GrilleFileSave, TxtIsAppendedOnlyWhereTheNameLacksIt) {
+  const std::pair<std::string, std::string> rows[] = {{"g1", "g1.txt"},
+                                                      {"g1.txt", "g1.txt"},
+                                                      {"g1.TXT", "g1.TXT"},
+                                                      {"dir/g1.txt", "dir/g1.txt"},
+                                                      {"g1.txt.bak", "g1.txt.bak.txt"},
+                                                      {".txt", ".txt.txt"},
+                                                      {"g1txt", "g1txt.txt"}};
+  for (const auto& [chosen, written] : rows) EXPECT_EQ(GrilleFileName(chosen), written) << chosen;
 }
 
 TEST(GrilleFileLoad, ExampleFileGivesItsMapAndRefreshes) {

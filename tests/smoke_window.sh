@@ -32,7 +32,7 @@ export DISPLAY=":$(head -n1 "$display_file")"
 export QT_QPA_PLATFORM=xcb
 
 mkdir -p "$workdir"
-(cd "$workdir" && exec "$program") &
+(cd "$workdir" && exec "$program" --fixed-seed) &
 app=$!
 
 # Prints the id of the first visible window whose name matches, waiting up

@@ -303,6 +303,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadAnswer{"Letter", "012301230123012x\r\nplain\r\n"},
                       BadAnswer{"BlankInsideCode", "01230123 01230123\r\nplain\r\n"},
                       BadAnswer{"PlainTextFirst", "\r\n0123012301230123\r\n"},
+                      BadAnswer{"PlainTextLongerThanTheGrid", "0123012301230123\r\n" + std::string(65, 'A') + "\r\n"},
+                      BadAnswer{"HugePlainText", "0123012301230123\r\n" + std::string(500'000, 'A') + "\r\n"},
                       BadAnswer{"AnswerToAnotherCipherText", "0123012301230123\r\n" + std::string(64, 'b') + "\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -347,6 +349,27 @@ TEST(SolverQuery, ASecondWindowInTheFolderWaitsForTheFirstsAnswer) {
   Window second('b');
   EXPECT_TRUE(WriteSolverQuery(second.engine, 2));
   EXPECT_NE(ReadBytes("out.txt"), firstQuery);
+}
+
+// The true answer with spaces after it passes the check of the answer
+// against the cipher text, so only the length refuses it.
+TEST(SolverResult, PlainTextMayFillTheGridOrTheLongerCipherTextSent) {
+  struct Row {
+    std::size_t cipherBytes, plainBytes;
+    bool accepted;
+  } rows[] = {{64, 64, true}, {64, 65, false}, {10, 64, true}, {100, 100, true}, {100, 101, false}};
+  const std::string code = "0123012301230123";
+  for (const Row& row : rows) {
+    ExchangeFixture f;  // N = 8
+    f.engine.FCipherText = std::string(row.cipherBytes, 'C');
+    const std::string query = *WriteSolverQuery(f.engine, 2);
+    std::string plain = Trim(Decipher(f.engine.FCipherText, HoleSequence(DecodeGrilleCode(code, 8, false)), 8));
+    ASSERT_LE(plain.size(), row.plainBytes);
+    plain.resize(row.plainBytes, ' ');
+    WriteBytes("out.txt", code + "\r\n" + plain + "\r\n");
+    EXPECT_EQ(ReadSolverResult(f.engine, query), row.accepted) << row.cipherBytes << " " << row.plainBytes;
+    EXPECT_EQ(f.engine.FPlainText.size(), row.accepted ? row.plainBytes : std::string("before").size());
+  }
 }
 
 TEST(SolverResult, AnswerForAnotherSizeIsStale) {

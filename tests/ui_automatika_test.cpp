@@ -1,6 +1,8 @@
 // The window's grille file buttons and its exchange with the solver, end to
 // end: fake solvers are installed as "zelm.jar" in a fresh working folder
 // and the dialogs answer from a script.
+#include <signal.h>
+
 #include <QApplication>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -10,8 +12,6 @@
 #include <QtTest>
 #include <csignal>
 #include <memory>
-
-#include <signal.h>
 
 #include "engine/transposition.h"
 #include "files/exchange_lock.h"
@@ -105,8 +105,14 @@ class AutomatikaTest : public QObject {
     QTest::newRow("code with a 4") << "printf '0124012\\r\\nX\\r\\n' > out.txt\n" << grille::kResultFailedMessage;
     QTest::newRow("code too short") << "printf '01230\\r\\nX\\r\\n' > out.txt\n" << grille::kResultFailedMessage;
     QTest::newRow("removes out.txt") << "rm out.txt\n" << grille::kResultFailedMessage;
-    QTest::newRow("answers another cipher text")
-        << "printf '0123012\\r\\nINY TEXT\\r\\n' > out.txt\n" << grille::kResultFailedMessage;
+    // N = 5: the grid shows 25 bytes and the cipher text sent is as long.
+    QTest::newRow("plain text one byte too long") << "printf '0123012\\r\\n%026d\\r\\n' 0 > out.txt\n"
+                                                  << grille::kResultFailedMessage;
+    QTest::newRow("a 500,000-byte plain text")
+        << "{ printf '0123012\\r\\n'; head -c 500000 /dev/zero | tr '\\0' A; printf '\\r\\n'; } > out.txt\n"
+        << grille::kResultFailedMessage;
+    QTest::newRow("answers another cipher text") << "printf '0123012\\r\\nINY TEXT\\r\\n' > out.txt\n"
+                                                 << grille::kResultFailedMessage;
   }
   void badAnswerChangesNothing() {
     QFETCH(QString, solver);
@@ -118,6 +124,7 @@ class AutomatikaTest : public QObject {
     QCOMPARE(dialogs_->shown, std::vector<std::string>{message.toStdString()});
     QVERIFY(engine().FCells == before);
     QCOMPARE(engine().FPlainText, plainBefore);
+    QCOMPARE(upperBox(), std::vector<std::string>{grille::Trim(plainBefore)});
   }
 
   void solverThatCannotStart_data() {

@@ -51,7 +51,7 @@ class ScriptedDialogs : public ui::Dialogs {
 
 struct WindowFixture {
   ScriptedDialogs dialogs;
-  TForm1 form{&dialogs};
+  TForm1 form{&dialogs, nullptr, ui::RandomStart::Fixed};
   TMriezka& engine() { return *form.Mriezka; }
 };
 

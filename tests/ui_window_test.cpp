@@ -554,5 +554,47 @@ class WindowTest : public QObject {
   }
 };
 
+// "Nahodne" draws from a generator seeded by the system's entropy, unless
+// the window was started with --fixed-seed.
+class RandomStartTest : public QObject {
+  Q_OBJECT
+
+  static CellMap FirstRandomGrille(grille::ui::RandomStart start) {
+    grille::testing::ScriptedDialogs dialogs;
+    TForm1 form(&dialogs, nullptr, start);
+    form.SpinEdit1->setValue(15);  // 56 draws: two equal grilles by chance are out of the question
+    form.Button5->click();
+    return form.Mriezka->FCells;
+  }
+
+ private slots:
+  void fixedSeedOption_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("none") << QStringList{"fleissner"} << false;
+    QTest::newRow("--fixed-seed") << QStringList{"fleissner", "--fixed-seed"} << true;
+    QTest::newRow("among others") << QStringList{"fleissner", "-x", "--fixed-seed"} << true;
+    QTest::newRow("a program of that name") << QStringList{"--fixed-seed"} << false;
+  }
+  void fixedSeedOption() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, fixed);
+    QCOMPARE(grille::ui::RandomStartFromArguments(arguments) == grille::ui::RandomStart::Fixed, fixed);
+  }
+
+  void everyStartDrawsOtherGrilles() {
+    QVERIFY(FirstRandomGrille(grille::ui::RandomStart::Entropy) != FirstRandomGrille(grille::ui::RandomStart::Entropy));
+  }
+
+  void fixedSeedDrawsTheSameGrillesAfterEveryStart() {
+    CellMap expected(15, kClosed);
+    grille::RandomSource fixed;
+    grille::RandomGrille(expected, false, fixed);
+    QVERIFY(FirstRandomGrille(grille::ui::RandomStart::Fixed) == expected);
+    QVERIFY(FirstRandomGrille(grille::ui::RandomStart::Fixed) == expected);
+  }
+};
+
 GRILLE_QT_TEST(WindowTest)
+GRILLE_QT_TEST(RandomStartTest)
 #include "ui_window_test.moc"

@@ -1,6 +1,7 @@
 #include "ui/Unit1.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +9,10 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
+#include <initializer_list>
 
+#include "engine/editing.h"
 #include "files/grille_file.h"
 #include "files/solver_exchange.h"
 #include "ui/dialogs.h"
@@ -44,6 +48,16 @@ QRadioButton* MakeRadio(QWidget* parent, QPoint origin, const QRect& geometry, c
   return radio;
 }
 
+// Radio buttons exclude each other only within their own group: Qt's
+// automatic exclusion looks at every radio button below a parent, the group
+// boxes' included, so the direction pair would share one group with the
+// solver's options and clicking the selected one could clear it.
+void ExclusiveGroup(QObject* owner, std::initializer_list<QRadioButton*> radios) {
+  auto* group = new QButtonGroup(owner);
+  group->setExclusive(true);
+  for (QRadioButton* radio : radios) group->addButton(radio);
+}
+
 QGroupBox* MakeGroup(QWidget* parent, const QRect& geometry, const QString& caption) {
   auto* group = new QGroupBox(caption, parent);
   group->setGeometry(geometry);
@@ -52,14 +66,14 @@ QGroupBox* MakeGroup(QWidget* parent, const QRect& geometry, const QString& capt
 
 }  // namespace
 
-TForm1::TForm1(grille::ui::Dialogs* dialogs, QWidget* parent)
-    : QWidget(parent), dialogs_(dialogs), solver_(new grille::ui::SolverLauncher(this)) {
+TForm1::TForm1(grille::ui::Dialogs* dialogs, QWidget* parent, grille::ui::RandomStart random)
+    : QWidget(parent), randomStart_(random), dialogs_(dialogs), solver_(new grille::ui::SolverLauncher(this)) {
   if (!dialogs_) {
     ownDialogs_ = std::make_unique<grille::ui::QtDialogs>(this);
     dialogs_ = ownDialogs_.get();
   }
   setObjectName("Form1");
-  setWindowTitle("Fleissner Tolvak :)");
+  setWindowTitle(grille::ui::kWindowCaption);
   // The captions were laid out for an 8-point face; Arial's metrics
   // (Liberation Sans) fit them into the fixed widths of the layout.
   QFont captions("Liberation Sans");
@@ -108,6 +122,9 @@ void TForm1::CreateControls() {
   RadioButton6 = MakeRadio(GroupBox2, kGroupClientOrigin, {6, 24, 37, 19}, "HC", false);
   Button9 = MakeButton(this, {832, 240, 96, 25}, "Vyber slovnik");
   Button10 = MakeButton(this, {832, 280, 96, 25}, "Vyber trigramy");
+  ExclusiveGroup(this, {RadioButton1, RadioButton2});
+  ExclusiveGroup(GroupBox1, {RadioButton3, RadioButton4});
+  ExclusiveGroup(GroupBox2, {RadioButton5, RadioButton6});
 
   const std::pair<QWidget*, const char*> names[] = {{Image0, "Image0"},
                                                     {Image90, "Image90"},
@@ -151,6 +168,41 @@ void TForm1::SetTabOrder() {
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
+// The stops of Tab and Shift+Tab, in the window's tab order. A radio group
+// is one stop, its selected button; a control hidden or disabled for the
+// moment is passed over.
+std::vector<QWidget*> TForm1::TabStops() const {
+  const auto selected = [](QRadioButton* a, QRadioButton* b) -> QWidget* { return b->isChecked() ? b : a; };
+  QWidget* const direction = selected(RadioButton1, RadioButton2);
+  QWidget* const scoring = selected(RadioButton4, RadioButton3);
+  QWidget* const search = selected(RadioButton5, RadioButton6);
+  const std::vector<QWidget*> order = {SpinEdit1, Memo1,   Memo2,     Button1, Button2,   Button3,   Button4,
+                                       Button5,   Button6, CheckBox1, Button7, CheckBox2, SpinEdit2, direction,
+                                       Button8,   scoring, search,    Button9, Button10};
+  std::vector<QWidget*> stops;
+  for (QWidget* w : order)
+    if (w->isVisibleTo(this) && w->isEnabled()) stops.push_back(w);
+  return stops;
+}
+
+// Walks TabStops rather than Qt's focus chain: that chain knows nothing of
+// radio groups, and its order across the group boxes is not the window's.
+bool TForm1::focusNextPrevChild(bool next) {
+  const std::vector<QWidget*> stops = TabStops();
+  if (stops.empty()) return false;
+  QWidget* focused = QApplication::focusWidget();
+  // A radio button that is not selected (focused by a click) stands at its group's stop.
+  if (auto* radio = qobject_cast<QRadioButton*>(focused); radio && radio->group())
+    if (QAbstractButton* chosen = radio->group()->checkedButton()) focused = chosen;
+  const auto at = std::find_if(stops.begin(), stops.end(),
+                               [focused](QWidget* stop) { return stop == focused || stop->isAncestorOf(focused); });
+  const auto count = static_cast<std::ptrdiff_t>(stops.size());
+  std::ptrdiff_t index = at == stops.end() ? (next ? -1 : 0) : at - stops.begin();
+  index = (index + (next ? 1 : count - 1)) % count;
+  stops[static_cast<std::size_t>(index)]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
 void TForm1::ConnectEvents() {
   const std::pair<QPushButton*, void (TForm1::*)()> clicks[] = {
       {Button1, &TForm1::Button1Click},  {Button2, &TForm1::Button2Click}, {Button3, &TForm1::Button3Click},
@@ -188,6 +240,7 @@ void TForm1::FormCreate() {
   SaveDialog1.InitialDir = programFolder;
   Mriezka = std::make_unique<grille::TMriezka>(Image0, Image90, Image180, Image270, Image1, Memo1, Memo2,
                                                SpinEdit1->value(), CheckBox1, CheckBox2, SpinEdit1, dialogs_);
+  if (randomStart_ == grille::ui::RandomStart::Entropy) Mriezka->SetRandomSource(grille::EntropySeededRandomSource());
   Mriezka->FEncrypting = true;
   Mriezka->SetSize(kStartSize);
   Mriezka->FUpdating = false;

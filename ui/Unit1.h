@@ -15,8 +15,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/mriezka.h"
+#include "ui/window_options.h"
 
 class QGroupBox;
 class QPushButton;
@@ -42,7 +44,9 @@ class TForm1 : public QWidget {
 
  public:
   // dialogs answers the window's boxes; without one the real boxes are used.
-  explicit TForm1(grille::ui::Dialogs* dialogs = nullptr, QWidget* parent = nullptr);
+  // random says where "Nahodne" starts its draws.
+  explicit TForm1(grille::ui::Dialogs* dialogs = nullptr, QWidget* parent = nullptr,
+                  grille::ui::RandomStart random = grille::ui::RandomStart::Entropy);
   ~TForm1() override;
 
   // Handlers, named by control and event.
@@ -121,16 +125,19 @@ class TForm1 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void CreateControls();
   void SetTabOrder();
+  std::vector<QWidget*> TabStops() const;
   void ConnectEvents();
   void Refresh();
   void ImageMouseDown(bool enlargedImage, int view, Qt::MouseButton Button, int X, int Y);
   void ImageMouseMove(bool enlargedImage, int X, int Y);
   bool RunSolver();
 
+  grille::ui::RandomStart randomStart_;
   std::unique_ptr<grille::ui::Dialogs> ownDialogs_;
   grille::ui::Dialogs* dialogs_;
   grille::ui::SolverLauncher* solver_;

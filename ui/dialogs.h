@@ -24,7 +24,7 @@ class Dialogs : public Messages {
 // The real boxes, modal over parent, every text and button label in Slovak.
 class QtDialogs : public Dialogs {
  public:
-  explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+  explicit QtDialogs(QWidget* parent);
 
   void ShowMessage(const std::string& text) override;
   bool Confirm(const std::string& caption, const std::string& text) override;
@@ -42,5 +42,9 @@ inline constexpr const char* kYes = "Áno";
 inline constexpr const char* kNo = "Nie";
 inline constexpr const char* kOk = "OK";
 inline constexpr const char* kCancel = "Zrušiť";
+
+inline constexpr const char* kWindowCaption = "Fleissner Tolvak :)";
+// The file dialogs filter nothing; the one entry names that in Slovak.
+inline constexpr const char* kAllFilesFilter = "Všetky súbory (*)";
 
 }  // namespace grille::ui

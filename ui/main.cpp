@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("fleissner");
   grille::ui::RegisterMainIcon();
-  TForm1 form;
+  TForm1 form(nullptr, nullptr, grille::ui::RandomStartFromArguments(QCoreApplication::arguments()));
   form.show();
   return QApplication::exec();
 }

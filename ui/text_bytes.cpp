@@ -54,25 +54,29 @@ void AppendEscaped(QString& out, unsigned char byte) {
 
 }  // namespace
 
+// Runs of characters that need no escape are converted whole: a character
+// at a time, a long text would cost an allocation per letter.
 QString TextFromBytes(std::string_view bytes) {
   QString text;
   text.reserve(static_cast<qsizetype>(bytes.size()));
+  std::size_t runStart = 0;
+  const auto flushRun = [&](std::size_t end) {
+    if (end > runStart) text += QString::fromUtf8(bytes.data() + runStart, static_cast<qsizetype>(end - runStart));
+  };
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     const std::size_t length = Utf8SequenceAt(bytes, pos);
-    if (length == 0) {
-      AppendEscaped(text, static_cast<unsigned char>(bytes[pos++]));
+    if (length != 0 && !NeedsEscape(DecodeSequence(bytes.substr(pos, length)))) {
+      pos += length;
       continue;
     }
-    const std::string_view sequence = bytes.substr(pos, length);
-    const char32_t c = DecodeSequence(sequence);
-    if (NeedsEscape(c)) {
-      for (char b : sequence) AppendEscaped(text, static_cast<unsigned char>(b));
-    } else {
-      text += QString::fromUcs4(&c, 1);
-    }
-    pos += length;
+    flushRun(pos);
+    const std::size_t escaped = length == 0 ? 1 : length;
+    for (std::size_t i = pos; i < pos + escaped; ++i) AppendEscaped(text, static_cast<unsigned char>(bytes[i]));
+    pos += escaped;
+    runStart = pos;
   }
+  flushRun(pos);
   return text;
 }
 

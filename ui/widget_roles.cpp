@@ -24,6 +24,9 @@ MemoBox::MemoBox(QWidget* parent, const QRect& geometry, const std::string& init
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // Tab moves on to the next control; a tab byte in the texts would go
+  // through the grille like a letter.
+  setTabChangesFocus(true);
   setPlainText(TextFromBytes(initialLine));
 }
 
@@ -93,6 +96,15 @@ QString Truncated(QString text, qsizetype room) {
 }  // namespace
 
 void MemoBox::keyPressEvent(QKeyEvent* event) {
+  const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+  if (tab && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    // The text control would type the tab even with tabChangesFocus set.
+    const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
+    if (focusNextPrevChild(forward)) {
+      event->accept();
+      return;
+    }
+  }
   const qsizetype inserted = InsertedBy(*event);
   if (inserted > 0 && inserted > Room()) {
     event->accept();  // swallowed: the box is full
@@ -109,18 +121,16 @@ void MemoBox::inputMethodEvent(QInputMethodEvent* event) {
   QPlainTextEdit::inputMethodEvent(event);
 }
 
+// The clipboard's text is asked for once and pasted from a copy: every
+// further question goes to the program that owns the clipboard, and when
+// that program has gone meanwhile Qt drops the data it was handed here.
 void MemoBox::insertFromMimeData(const QMimeData* source) {
   if (!source->hasText()) return;
-  const QString text = source->text();
-  if (text.size() <= Room()) {
-    QPlainTextEdit::insertFromMimeData(source);
-    return;
-  }
-  const QString fitting = Truncated(text, Room());
+  const QString fitting = Truncated(source->text(), Room());
   if (fitting.isEmpty()) return;
-  QMimeData cut;
-  cut.setText(fitting);
-  QPlainTextEdit::insertFromMimeData(&cut);
+  QMimeData copy;
+  copy.setText(fitting);
+  QPlainTextEdit::insertFromMimeData(&copy);
 }
 
 SpinEdit::SpinEdit(QWidget* parent, const QRect& geometry, int minimum, int maximum, int value) : QSpinBox(parent) {
