@@ -301,7 +301,7 @@ int RunExchange(const Args& args, std::istream&, std::ostream& out, std::ostream
   // The window shows no more of a cipher text than its grid holds.
   if (result.cipherCut)
     err << "grille exchange: the cipher text holds " << q.cipherText.size() << " bytes; only the first "
-        << q.size * q.size << " were solved, as the grid holds them\n";
+        << q.size * q.size << " were solved, as the grid holds them; the rest stands as it was\n";
   if (!WriteFileReplacing(path, FormatSolverResult(result.code, result.plainText))) {
     err << "grille exchange: cannot replace " << quotedPath << "\n";
     return 1;

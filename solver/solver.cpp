@@ -275,6 +275,10 @@ SolveResult Solve(const SolveRequest& r) {
   result.scorePerLetter = r.model->ScorePerLetter(result.plainText);
   result.languagePerLetter = r.model->ExpectedLogProb();
   result.cipherCut = r.cipher.size() > cells;
+  // The grille comes from the grid's share of the cipher text; the answer is
+  // what the window shows for the whole of it, the bytes beyond the grid
+  // standing as they are.
+  if (result.cipherCut) result.plainText = final.PlainText(r.cipher, best.grille);
   return result;
 }
 

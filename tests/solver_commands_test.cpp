@@ -7,6 +7,8 @@
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "cli/commands.h"
 #include "engine/editing.h"
 #include "engine/transposition.h"
@@ -41,7 +43,8 @@ class ExchangeFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     folder = fs::temp_directory_path() /
-             ("grille-exchange-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("grille-exchange-" + std::to_string(::getpid()) + "-" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
     fs::create_directories(folder);
   }
@@ -99,6 +102,27 @@ TEST_F(ExchangeFolder, AnswersTheWindowsQueryWithItsGrille) {
     EXPECT_EQ(DecodeGrilleCode(parsed.grilleCode, c.n, c.fixedCentre), cells) << c.n;
     EXPECT_EQ(Names(), (std::set<std::string>{"out.txt", ".out.txt.lock"})) << "nothing but the answer and the lock";
   }
+}
+
+// A cipher box may hold more than the grid: the grid's share is solved and
+// the answer is what the window shows for the whole box, so the window's
+// check that the answer belongs to its query accepts it.
+TEST_F(ExchangeFolder, AnswersACipherTextLongerThanTheGridAsTheWindowShowsIt) {
+  const int n = 6;
+  RandomSource random(6);
+  CellMap cells(n);
+  RandomGrille(cells, false, random);
+  const std::string plain = "thequeenwillarriveattheharbourtonigh";
+  const std::string tail = " and more";
+  const std::string cipher = Encipher(plain, HoleSequence(cells), n) + tail;
+  const SolverQuery query{n, cipher, 2, "no-such-dictionary.txt", kStatistics, false, 0};
+  const Outcome run = Call(RunExchange, {"--file", Write(FormatSolverQuery(query).value()), "--threads", "2"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_NE(run.err.find("only the first 36"), std::string::npos) << run.err;
+  const ParsedResult parsed = ParseSolverResult(Read(), n);
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  EXPECT_EQ(parsed.plainText, plain + tail);
+  EXPECT_EQ(DecodeGrilleCode(parsed.grilleCode, n, false), cells);
 }
 
 TEST_F(ExchangeFolder, LeavesAQueryItCannotServeAsItWas) {
