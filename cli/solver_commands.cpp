@@ -178,13 +178,18 @@ void ReportAnswer(const solver::SolveRequest& request, const solver::SolveResult
   if (request.anyConvention || request.anyTurn)
     err << "grille solve: picked --convention " << (result.convention == Convention::kWrite ? "write" : "read")
         << " --turn " << (result.turn == Turn::kAnticlockwise ? "ccw" : "cw") << "\n";
-  char line[160];
+  // The language's figure is what its statistics score on the texts they
+  // were built from, so a right answer of other text, or of a short one,
+  // scores up to about 1.8 below it (letters-only Slovak the most), while
+  // wrong answers measured 1.1 to 2.6 below: the two ranges overlap.
+  char line[200];
   const double gap = result.languagePerLetter - result.scorePerLetter;
   std::snprintf(line, sizeof line, "grille solve: score per letter %.2f, the language's texts %.2f (%s)\n",
                 result.scorePerLetter, result.languagePerLetter,
                 gap <= 0.35  ? "as good as its texts: most likely right"
-                : gap <= 0.8 ? "a little worse than its texts: check it"
-                             : "far worse than its texts: most likely wrong");
+                : gap <= 1.0 ? "close to its texts: probably right"
+                : gap <= 2.0 ? "below its texts: check it, or give it more time"
+                             : "far below its texts: most likely wrong");
   err << line;
 }
 
