@@ -6,24 +6,9 @@
 #include <string_view>
 
 #include "files/grille_file.h"
+#include "orbits.h"
 
-namespace {
-
-bool OrbitsFollowTheTurn(const grille::CellMap& cells) {
-  const int n = cells.size();
-  for (int x = 0; x < n; ++x)
-    for (int y = 0; y < n; ++y) {
-      const grille::Cell c{x, y};
-      const std::int32_t v = cells.at(c);
-      if (v < grille::kClosed || v > 3) return false;
-      if (grille::IsCentre(n, c)) continue;
-      const std::int32_t next = cells.at(grille::Rotated(n, c));
-      if (v == grille::kClosed ? next != grille::kClosed : next != (v + 1) % 4) return false;
-    }
-  return true;
-}
-
-}  // namespace
+using grille::fuzzing::OrbitsFollowTheTurn;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -15,20 +15,9 @@
 #include "../tests/fakes.h"
 #include "engine/geometry.h"
 #include "files/solver_exchange.h"
+#include "orbits.h"
 
 namespace {
-
-bool OrbitsFollowTheTurn(const grille::CellMap& cells) {
-  const int n = cells.size();
-  for (int x = 0; x < n; ++x)
-    for (int y = 0; y < n; ++y) {
-      const grille::Cell c{x, y};
-      const std::int32_t v = cells.at(c);
-      if (v < 0 || v > 3) return false;
-      if (!grille::IsCentre(n, c) && cells.at(grille::Rotated(n, c)) != (v + 1) % 4) return false;
-    }
-  return true;
-}
 
 grille::testing::EngineFixture& Window() {
   static grille::testing::EngineFixture window;
@@ -61,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       .write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));
 
   if (grille::ReadSolverResult(engine, query)) {
-    if (!OrbitsFollowTheTurn(engine.FCells)) __builtin_trap();
+    if (!grille::fuzzing::OrbitsFollowTheTurn(engine.FCells) || !grille::fuzzing::NoCellClosed(engine.FCells))
+      __builtin_trap();
   } else if (!(engine.FCells == before) || engine.FPlainText != "before" || engine.FSolverGrille != "old") {
     __builtin_trap();
   }
